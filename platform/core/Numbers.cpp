@@ -1,0 +1,78 @@
+#include "platform/core/Numbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <system_error>
+
+#include "platform/core/Saturating.h"
+
+namespace platform {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+int64_t leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t digitsStart = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    const std::size_t intEnd = i;
+    bool fraction = false;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        while (j < text.size() && isDigit(text[j])) ++j;
+        if (j > i + 1 || intEnd > digitsStart) {
+            fraction = j > i + 1;
+            i = j;
+        }
+    }
+    if (intEnd == digitsStart && !fraction) return 0;  // no digits at all
+    bool exponent = false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const std::size_t expDigits = j;
+        while (j < text.size() && isDigit(text[j])) ++j;
+        if (j > expDigits) {
+            exponent = true;
+            i = j;
+        }
+    }
+    if (!fraction && !exponent) {
+        // Whole numbers are read exactly, digit by digit, saturating.
+        int64_t value = 0;
+        for (std::size_t k = digitsStart; k < intEnd; ++k) {
+            const int digit = text[k] - '0';
+            value = sat::add(sat::mul(value, 10), negative ? -digit : digit);
+        }
+        return value;
+    }
+    double d = 0;
+    const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
+    const auto result = std::from_chars(first, text.data() + i, d);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a Double: the sign and the exponent decide.
+        const bool tiny = exponent && text.substr(start, i - start).find("e-") != std::string_view::npos;
+        if (tiny) return 0;
+        return negative ? sat::kMin : sat::kMax;
+    }
+    if (result.ec != std::errc()) return 0;
+    return sat::fromDouble(d);
+}
+
+std::string doubleText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace platform

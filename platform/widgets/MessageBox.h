@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Shows one text modally with an OK button and returns when it is dismissed.
+// Texts keep CR as their line separator; the box shows it as a line break.
+void messageBox(const std::string& text);
+
+// Tests replace the box; an empty function restores the real one.
+void setMessageBoxHandler(std::function<void(const std::string&)> handler);
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/core/Numbers.h"
+
+using platform::doubleText;
+using platform::leadingNumber;
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    int64_t expected;
+};
+
+class LeadingNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LeadingNumber, ReadsTheLeadingNumberTruncatedAndSaturated) {
+    EXPECT_EQ(leadingNumber(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeadingNumber,
+    ::testing::Values(NumberCase{"", 0}, NumberCase{"abc", 0}, NumberCase{"42", 42},
+                      NumberCase{"  42abc", 42}, NumberCase{"-17", -17}, NumberCase{"+5", 5},
+                      NumberCase{"3.99", 3}, NumberCase{"-3.99", -3}, NumberCase{".5", 0},
+                      NumberCase{"2.5e3", 2500}, NumberCase{"1e3x", 1000}, NumberCase{"1e", 1},
+                      NumberCase{"7.", 7}, NumberCase{"-", 0}, NumberCase{".", 0},
+                      NumberCase{"1e300", kMax}, NumberCase{"-1e300", kMin},
+                      NumberCase{"1e-300", 0}, NumberCase{"1e99999", kMax},
+                      NumberCase{"inf", 0}, NumberCase{"nan", 0}, NumberCase{"-inf", 0},
+                      NumberCase{"9223372036854775807", kMax},
+                      NumberCase{"9223372036854775806", kMax - 1},
+                      NumberCase{"9223372036854775808", kMax},
+                      NumberCase{"-9223372036854775808", kMin},
+                      NumberCase{"1234567890123456789012345678901234567890", kMax},
+                      NumberCase{"-1234567890123456789012345678901234567890", kMin},
+                      NumberCase{"123456789012345678", 123456789012345678}));
+
+TEST(DoubleText, IsTheShortestRoundTripForm) {
+    EXPECT_EQ(doubleText(0.4721), "0.4721");
+    EXPECT_EQ(doubleText(0.09), "0.09");
+    EXPECT_EQ(doubleText(0.0), "0");
+    EXPECT_EQ(doubleText(1e-05), "1e-05");
+    // The largest draw below 1 keeps all its digits and never becomes "1".
+    const double belowOne = 0x1.fffffffffffffp-1;
+    EXPECT_EQ(doubleText(belowOne), "0.9999999999999999");
+}
+
+}  // namespace
