@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Small questions the game asks of the desktop. Each is one function that the
+// widget layer installs at start-up and tests replace; the defaults answer as a
+// machine without a display would.
+namespace platform {
+
+struct ScreenSize {
+    int64_t width = 640;
+    int64_t availableHeight = 480;
+};
+
+bool optionKeyDown();     // Alt held at the moment of the call
+bool isDarkAppearance();  // the desktop's palette is dark
+ScreenSize mainScreen();  // width and available height of the main screen
+int64_t tickCount();      // monotonic, in 1/60 s
+
+void setOptionKeyQuery(std::function<bool()> query);
+void setDarkAppearanceQuery(std::function<bool()> query);
+void setMainScreenQuery(std::function<ScreenSize()> query);
+void setTickCountQuery(std::function<int64_t()> query);
+
+}  // namespace platform
