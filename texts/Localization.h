@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The localization service behind every text constant (piece-01 Part 2.101).
+//
+// Translations lie outside the program: one UTF-8 file per language, named by the
+// language ("german.txt"), with "Module.Constant=text" lines (see TranslationFile.h).
+// They are looked for in these folders, the weakest first; a later folder wins per key:
+//   1. "translations" beside the executable,
+//   2. the folders added with addTranslationFolder(), in the order added,
+//   3. the user's folder: QStandardPaths::GenericDataLocation + "/Quendal/translations".
+// A language's files are read once, on the first lookup in that language; reload()
+// forgets what was read. "english" has no file: it is the built-in defaults.
+//
+// The active language: setActiveLanguage() when called with a name; otherwise the
+// environment variable QUENDAL_LANG when set ("german", "english"; a locale such as
+// "de_DE.UTF-8" is understood too); otherwise the system locale (LC_ALL, LC_MESSAGES,
+// LANG; "de..." gives "german") when a translation file for it exists; otherwise
+// "english". Language names are compared in ASCII lower case.
+//
+// Called on the main thread; the functions lock, so tests may call them from anywhere.
+namespace texts {
+
+// The text for `key` in `language` (empty: the active language), or `englishDefault`
+// when that language has no translation for the key.
+std::string lookup(std::string_view key, std::string_view englishDefault, std::string_view language);
+
+// Replaces the first whole occurrence of `token` ("#Ortsname", '#' included) in `text`
+// by `value`. ASCII letter case is ignored. A token is whole: it is not followed by a
+// letter, digit or '*', so "#Kosten" does not match inside "#Kosten*100", while the
+// token "#ZuReparieren" matches in "#ZuReparieren%" and the '%' stays. Later
+// occurrences stay unchanged.
+std::string fillPlaceholder(std::string text, std::string_view token, std::string_view value);
+// The same with a whole number, written as plain decimal digits without grouping.
+std::string fillPlaceholder(std::string text, std::string_view token, int64_t value);
+
+// The active language's name, e.g. "english" or "german".
+std::string activeLanguage();
+// Makes `language` the active language; the empty name returns to the automatic choice
+// (QUENDAL_LANG, then the system locale, then "english").
+void setActiveLanguage(std::string_view language);
+
+// Adds a folder of translation files; it wins over the program's folder and the folders
+// added before it, the user's folder wins over it. Takes effect at once.
+void addTranslationFolder(std::string_view folder);
+// Forgets every folder added with addTranslationFolder().
+void clearAddedTranslationFolders();
+// The folders searched, the weakest first (program, added, user).
+std::vector<std::string> translationFolders();
+// True when one of the folders holds a translation file for `language`.
+bool hasTranslationFile(std::string_view language);
+
+// Forgets the translations read and the automatically chosen language, so files and
+// environment are read afresh on the next lookup. A language set with
+// setActiveLanguage() stays.
+void reload();
+
+}  // namespace texts

@@ -1,0 +1,17 @@
+#pragma once
+
+// SarokinTexte: the pirate lord's donation (borrowing, repaying and donations; piece-01
+// Parts 0.8 and 0.15; the rest come with that subsystem).
+// One line per constant, in module order; see texts/TextConstant.h.
+
+#include "texts/TextConstant.h"
+
+// clang-format off
+#define QUENDAL_TEXTS_SarokinTexte(QUENDAL_TEXT) \
+    QUENDAL_TEXT(SarokinTexte, Sarokin3Text, "Sarokin has sent a lieutenant, Quendal. He says his admiral wishes to see you in Hong Kong, Posthaste!") \
+    QUENDAL_TEXT(SarokinTexte, SarokinPayedText, "Payed $ #SarokinWants in donation to the temple of Tin Hau") \
+    QUENDAL_TEXT(SarokinTexte, NeinText, "No") \
+
+// clang-format on
+
+QUENDAL_TEXT_MODULE(SarokinTexte)
