@@ -1,0 +1,104 @@
+#include "engine/App.h"
+
+#include "engine/DmgWndwModule.h"
+#include "engine/Names.h"
+#include "engine/StandInShell.h"
+#include "platform/core/Environment.h"
+#include "platform/core/Failures.h"
+#include "texts/Languages.h"
+#include "texts/quendaltexte.h"
+
+namespace {
+App* current = nullptr;
+}  // namespace
+
+App::App() {
+    if (current == nullptr) current = this;
+}
+
+App::~App() {
+    if (current == this) current = nullptr;
+}
+
+App& App::instance() {
+    if (current == nullptr) throw platform::NilObjectException("no application object");
+    return *current;
+}
+
+App* App::find() {
+    return current;
+}
+
+void App::setShell(Shell* shell) {
+    shell_ = shell;
+}
+
+Shell& App::shell() {
+    if (shell_ != nullptr) return *shell_;
+    if (!standIn_) standIn_ = std::make_unique<StandInShell>(*this);
+    return *standIn_;
+}
+
+void App::Texte() {
+    for (int64_t i = 0; i <= 7; ++i) Ortsname(i) = portName(i);
+    for (int64_t m = 1; m <= 12; ++m) {
+        Monatsname(m) = monthName(m);
+        MonatsnameShort(m) = shortMonthName(m);
+    }
+}
+
+// ---- Start-up and shut-down ----
+
+void App::Event_Open() {
+    Programmstart = true;
+    FldrsCheckedApp = false;
+    SetDropdownMenuText();
+    DmgWndwModule::CheckForDmgMethod();
+    CheckFoldersExternal();
+    ReadPreferencesPre();
+    for (int64_t i = 0; i <= 1; ++i) {
+        FensterpositionenH(i) = 100 + i;
+        FensterpositionenV(i) = 150 + i;
+    }
+    Texte();
+    PreisMatrixMethode();
+    LaufendesSpiel = false;
+    WndwSizeAvailableMethod();
+    if (ShowSplashScreenVar) ShowStartfenster();
+    NeuesSpiel();
+    Programmstart = false;
+    const bool wide = platform::mainScreen().width > 1280;
+    Hauptfenster.EditMenuTitle = wide ? Languages::EditMenuName() : Languages::EditMenuNameShort();
+    Hauptfenster.ViewMenuTitle = wide ? Languages::ViewMenuText() : Languages::ViewMenuShortText();
+    Hauptfenster.WndwMenuTitle = wide ? Languages::WndwMenuText() : Languages::WndwMenuTextShort();
+    fensterGeaendert();
+}
+
+bool App::Event_CancelClose() {
+    if (FrageAntwort == 10) return false;  // retiring was confirmed: no second question
+    Frage = 4;
+    n = 0;
+    if (PlayedYears > 1) {
+        ShowEreignisDialog();
+    } else {
+        FrageAntwort = 1;
+    }
+    return FrageAntwort != 1;
+}
+
+void App::Beenden() {
+    if (Event_CancelClose()) return;
+    Event_Close();
+    shell().endProcess(0);
+}
+
+bool App::IsEventImplemented(const std::string& eventName) const {
+    return eventName == "Open" || eventName == "Close" || eventName == "CancelClose" ||
+           eventName == "EnableMenuItems" || eventName == "OpenDocument";
+}
+
+// The files land with the saved-game and preferences code; until then there is
+// nothing to read, create or write.
+void App::CheckFoldersExternal() {}
+void App::ReadPreferencesPre() {}
+void App::SavePreferences() {}

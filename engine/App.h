@@ -1,0 +1,284 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/MainWindowModel.h"
+#include "engine/Shell.h"
+#include "platform/core/CheckedArray.h"
+
+// The application object and at the same time the one record of the whole game
+// state. Every window reads and writes the properties directly; the methods run
+// the turn. Windows are reached only through the Shell, so a whole game can be
+// played without a display.
+class App {
+  public:
+    template <typename T, std::size_t N>
+    using Array = platform::CheckedArray<T, N>;
+
+    App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    // The one instance the windows reach. Raises NilObjectException when no App
+    // is installed.
+    static App& instance();
+    static App* find();
+
+    // The shell answers for the windows; without one, the stand-in answers.
+    void setShell(Shell* shell);
+    Shell& shell();
+
+    // ---- Firm, ship, money and cargo ----
+    std::string NameDerFirma;
+    int64_t ShipsHold = 0;
+    int64_t ShipStatus = 0;
+    int64_t ShipBelegt = 0;
+    int64_t ShipFree = 0;
+    bool IsOverload = false;
+    Array<int64_t, 6> Zahlen;      // 0 cash, 1 cannons, 2 bank, 3 debt, 4/5 warehouse used/free
+    Array<int64_t, 5> Statistik0;  // cargo aboard
+    Array<int64_t, 5> Statistik1;  // Hong Kong warehouse
+    Array<int64_t, 5> Statistik2;  // price list shown and saved
+    Array<int64_t, 4> Preise;
+    int64_t NetWorth = 0;
+    bool Millionaire = false;
+    bool Kraftprotz = false;
+
+    // ---- Place and time ----
+    int64_t AktuellerOrt = 0;
+    int64_t NeuerOrt = 0;
+    int64_t Year = 0;
+    int64_t Month = 0;
+    int64_t PlayedMonth = 0;
+    int64_t PlayedYears = 0;
+
+    // ---- Price matrix ----
+    Array<int64_t, 4> MinPreis;
+    Array<int64_t, 4> MaxPreis;
+    Array<int64_t, 4> MinDroppedPreis;
+    Array<int64_t, 4> MaxRisenPreis;
+    bool Sonderpreis = false;
+
+    // ---- Offers in port ----
+    int64_t PriceForNewShip = 0;
+    int64_t PriceForNewCannon = 0;
+    int64_t ShipMenu = 0;
+    int64_t ChoosedOption = 0;
+    int64_t Reparaturkosten = 0;
+
+    // ---- Pirate lord and encounters ----
+    int64_t Sarokin = 0;
+    int64_t SarokinWants = 0;
+    bool SarokinsPiraten = false;
+    bool SarokinAgain = false;
+    int64_t NumberOfPirates = 0;
+
+    // ---- Messages and questions ----
+    int64_t Nachricht = 0;
+    int64_t Frage = 0;
+    // The answer of the event question dialog, cleared before each question:
+    // 0 none, 1 quitting confirmed, 10 retiring confirmed. Kept apart from the
+    // scratch value n, which other steps overwrite (a ship at 10 % left n at 10).
+    int64_t FrageAntwort = 0;
+    int64_t AnzahlNachrichten = 0;
+    std::string CmprdorText;
+    std::string SchiffszustandStr;
+
+    // ---- Scratch values ----
+    int64_t n = 0;
+    double d = 0;
+    double nLoc = 0;
+    std::string nLocStr;
+
+    // ---- Trade hand-over ----
+    Array<int64_t, 4> Handel;
+    Array<int64_t, 4> Gesamtkosten;
+    bool PlaceToWarehouse = false;
+    Array<int64_t, 4> Auswahl;
+    bool au = false;
+    int64_t ToDealWith = 0;
+    int64_t ToTransfer = 0;
+    int64_t TransferDirection = 0;
+    bool transcargo = false;
+    int64_t Startenmit = 0;
+
+    // ---- Program flags ----
+    bool Programmstart = false;
+    bool LaufendesSpiel = false;
+    bool InHongKongEinlaufen = false;
+    bool FldrsCheckedApp = false;
+    bool ZuhoheSchuldenErledigt = false;  // never set during play; read by the Hong Kong visit
+
+    // ---- Name tables ----
+    Array<std::string, 8> Ortsname;
+    Array<std::string, 13> Monatsname;
+    Array<std::string, 13> MonatsnameShort;
+    Array<std::string, 5> BuyMerchandiseText;
+
+    // ---- Window, preference and file state ----
+    int64_t WndwSize = 0;
+    Array<int64_t, 2> FensterpositionenH;
+    Array<int64_t, 2> FensterpositionenV;
+    bool Geldgeberfehler = false;
+    bool SaveLongExtension = false;
+    int64_t ShTsize = 0;
+    int64_t LastPrefsTbVar = 0;
+    bool ShowSplashScreenVar = false;
+    int64_t PathtoSavedGmsVar = 0;
+    std::string PathtosavedGames;
+    std::filesystem::path app_f;
+    std::filesystem::path f_prefs;
+    std::string NameOfSavedGame;
+    bool DontAskForSavegame = false;
+    std::string DontAskForSavegameStr;
+    bool AboutToSaveaGame = false;
+    std::string SaveGameWndType;
+    int64_t SelectedSlot = 0;
+    std::string fname;
+    std::string Fix_Remove_chr13_Str;
+
+    // ---- Antiquity game ----
+    int64_t ZebKornspeicher = 0, ZebEinwohner = 0, ZebMorgenLandMenge = 0, ZebMorgenLandPreis = 0;
+    int64_t ZebFehlerMeldung = 0, ZebVar = 0, ZebIM = 0, ZebFrage = 0, ZebToSow = 0, ZebRunde = 0;
+    int64_t ZebKornverteilen = 0, ZebJahre = 0, ZebErnte = 0, ZebRatten = 0, ZebH1 = 0, ZebH2 = 0;
+    int64_t ZebVerhungerte = 0, ZebHO = 0, ZebPestOpfer = 0, ZebPO = 0, ZebZuagroaste = 0;
+    int64_t ZebZO = 0, ZebMitteilung = 0;
+
+    // Rises with every new game and every loaded game. A voyage or arrival that
+    // sees it change across a modal step stops: the game it belonged to is gone.
+    int64_t GameSerial = 0;
+    // Counts the calls of Ende; a voyage stops once its ship was lost.
+    int64_t EndeCount = 0;
+
+    // What the main window shows; the shell renders it.
+    MainWindowModel Hauptfenster;
+
+    // ---- Application events ----
+    void Event_Open();
+    bool Event_CancelClose();
+    void Event_Close();
+    bool IsEventImplemented(const std::string& eventName) const;
+    // A quit request from the menu, the window manager or a confirmed retirement:
+    // asks when it must, then closes and ends the process. Returns only when the
+    // quit was refused.
+    void Beenden();
+
+    // ---- Game state ----
+    void Texte();
+
+    // ---- Turn engine ----
+    void NeuesSpiel();
+    void HafenVerlassenMethod();
+    void AufSee();
+    void PiratenMethode();
+    void PiratenAnzahlErmitteln();
+    void HafenEinlauf();
+    void NeuerMonat();
+    void HongKong();
+    void ErmittleReparaturkosten();
+    void PreisMatrixMethode();
+    void PreiseFestlegen();
+    void ZufallszahlErmitteln();
+    void ShipBelegtMethode();
+    void OverloadMethode();
+    void MillionaireMethode();
+    void SchiffszustandErmitteln();
+    void AddSarokin();
+    void aktualisieren();
+    void aktualisiereOrt();
+    void Ende();
+    void BuyMethod();
+    void SellMethod();
+    void TransferMethod();
+
+    // ---- Action entry points ----
+    void BuyCont();
+    void SellCont();
+    void VisitBankDeposit();
+    void VisitBankWithDraw();
+    void TransferCont();
+    void ElderMorrekBorrowCont();
+    void ElderMorrekRepayCont();
+    void BuyRepairShipMethod();
+    void BuyCannonMethod();
+    void RepairShipPreMethod();
+    void RetireMethod();
+
+    // ---- Event windows ----
+    // The text of the event message window for the code in Nachricht.
+    std::string EreignisNachrichtText() const;
+    // The confirming button of the event question dialog for the question in
+    // Frage: records the answer and opens the follow-up window.
+    void EreignisfrageBestaetigen();
+
+    // ---- Shell: report, toolbar, windows ----
+    void SetDropdownMenuText();
+    void WndwSizeAvailableMethod();
+    void SetWndwTitle();
+    void SetWndwSize();
+    void RemoveChr13Method();
+    void CompradorZeigenachricht();
+    void CompradorTextgestaltung();
+    void CompradorCloseMethod();
+    void DelCompradorTextfldMethod();
+    void ToolitemShipEnableMethod();
+    void ToolitemShipDisableMethod();
+    void ToolitemCannonEnableMethod();
+    void ToolitemCannonDisableMethod();
+    void ToolitemQTradEnableMethod();
+    void ToolitemQTradDisableMethod();
+    void ToolitemBankEnableMethod();
+    void ToolitemBankDisableMethod();
+    void ToolitemTransferEnableMethod();
+    void ToolitemTransferDisableMethod();
+    void ToolitemElderMorrekEnableMethod();
+    void ToolitemElderMorrekDisableMethod();
+    void ShowStartfenster();
+    void ShowEreignisDialog();
+    void ShowKaufFenster();
+    void ShowVerkaufEinsFenster();
+    void ShowVerkaufsfenster();
+    void ShowTransCargoWndw();
+    void ShowBuyShipWndw();
+    void ShowBuyorRepairWndw();
+    void ShowBuyCannonWndw();
+    void ShowSchiffDestrWndw();
+    void ShowRepFensterKlein();
+    void ShowReparaturfenster();
+    void ShowDonateWndw();
+    void ShowElderMorrek1Slider();
+    void ShowElderMorrek2Slider();
+    void DisplayNewGameWndw();
+    void DisplayEndWndw();
+
+    // ---- Files and preferences (reached at start-up and on closing) ----
+    void CheckFoldersExternal();
+    void ReadPreferencesPre();
+    void SavePreferences();
+
+  private:
+    // A modal step ran: did the game it belonged to end or get replaced?
+    struct Zug {
+        int64_t serial;
+        int64_t ende;
+    };
+    Zug zug() const { return {GameSerial, EndeCount}; }
+    bool abgebrochen(const Zug& z) const { return z.serial != GameSerial || z.ende != EndeCount; }
+
+    void meldung(const std::string& text);  // a message box
+    void zeigeNachricht();                  // the event message window
+    void zeigeFenster(Window window);       // a modal window on the main window
+    void fensterGeaendert();                // the main window's model changed
+    void reisenOrtAnzeigen(const std::string& text);
+    void reparaturWahl();
+    std::string pirateIntroText(bool fleet) const;
+    bool zuHoheSchulden();
+    void setToolitem(bool MainWindowModel::Toolbar::*item, bool enabled);
+
+    Shell* shell_ = nullptr;
+    std::unique_ptr<Shell> standIn_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+// The windows the game rules open. Each is shown modally within the main window
+// and the call returns when it has closed; the window reads and writes App.
+enum class Window {
+    NeuesSpielFenster640,
+    Endwindow640,
+    StartFenster,
+    EreignisfensterDialog,
+    KaufFenster,
+    KaufEinsFenster,
+    VerkaufsFenster,
+    VerkaufEinsFenster,
+    TransferCargoWindow,
+    BuyShipWindow,
+    Buyorrepairwindow,
+    BuyCannonWindow,
+    SchiffDestr,
+    ReparaturfensterKlein,
+    ReparaturFenster,
+    Donatewindow,
+    ElderMorrekFenster1Slider,
+    ElderMorrekFenster2Slider,
+    ElderMorrekBorrowSliderWndw,
+    ElderMorrekBorrowTextWndw,
+    ElderMorrekRepaySliderWndw,
+    BankDepositWndw,
+    BankWithDrawWndw,
+    Piratenfenster,
+    Piratenfenster1024,
+    Piratenfenster1600,
+};
+
+// The one narrow way from the game rules to the screen. The Qt shell implements
+// it; tests replace it with a scripted double.
+class Shell {
+  public:
+    virtual ~Shell() = default;
+
+    // Shows the window modally within the main window; returns when it closed.
+    virtual void showModal(Window window) = 0;
+    // A message box with one OK button; returns when it is dismissed.
+    virtual void showMessage(const std::string& text) = 0;
+    // Presents the event message window with the text of App.Nachricht. It does
+    // not block.
+    virtual void showEventMessage() = 0;
+    // The main window's model in App changed: render it.
+    virtual void mainWindowChanged() = 0;
+    // Ends the process with this status at once. Never returns: no game code may
+    // run after a confirmed quit, whatever modal loops were open.
+    [[noreturn]] virtual void endProcess(int status) = 0;
+};

@@ -1,0 +1,199 @@
+#include "engine/App.h"
+#include "engine/Names.h"
+#include "platform/core/Environment.h"
+#include "texts/Localization.h"
+#include "texts/Reisetexte.h"
+#include "texts/ToolbDropdownTexts.h"
+
+// ---- Going through the shell ----
+
+void App::meldung(const std::string& text) {
+    shell().showMessage(text);
+}
+void App::zeigeNachricht() {
+    shell().showEventMessage();
+}
+void App::zeigeFenster(Window window) {
+    shell().showModal(window);
+}
+void App::fensterGeaendert() {
+    shell().mainWindowChanged();
+}
+
+void App::reisenOrtAnzeigen(const std::string& text) {
+    Hauptfenster.Textwert0 = text;
+    fensterGeaendert();
+}
+
+// ---- Start-up, window size and title ----
+
+void App::SetDropdownMenuText() {
+    for (int64_t i = 0; i <= 3; ++i)
+        BuyMerchandiseText(i) =
+            texts::fillPlaceholder(ToolbDropdownTexts::BuyText(), "#Waren", goodName(i));
+    BuyMerchandiseText(4) = ToolbDropdownTexts::BuyMoreText();
+}
+
+void App::WndwSizeAvailableMethod() {
+    const platform::ScreenSize screen = platform::mainScreen();
+    WndwSize = 0;
+    if (screen.width > 1024 && screen.availableHeight > 627) WndwSize = 1;
+    if (screen.width > 1400 && screen.availableHeight >= 864) WndwSize = 2;
+}
+
+void App::SetWndwTitle() {
+    Hauptfenster.Fenstertext0 = NameDerFirma;
+    const auto endsWith = [](const std::string& s, const std::string& tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (NameOfSavedGame.empty()) {
+        Hauptfenster.Titel = "Quendal (macOS) Remake";
+    } else {
+        if (!endsWith(NameOfSavedGame, ".quendal") && !endsWith(NameOfSavedGame, ".qdl"))
+            NameOfSavedGame += ".quendal";
+        std::string shown = NameOfSavedGame;
+        shown.erase(shown.size() - (endsWith(shown, ".qdl") ? 4 : 8));
+        Hauptfenster.Titel = "Quendal (macOS) Remake ('" + shown + "')";
+    }
+    fensterGeaendert();
+}
+
+void App::SetWndwSize() {
+    SetWndwTitle();
+    aktualisieren();
+    aktualisiereOrt();
+    ToolitemShipEnableMethod();
+    if (PriceForNewCannon > 0) {
+        ToolitemCannonEnableMethod();
+    } else {
+        ToolitemCannonDisableMethod();
+    }
+}
+
+void App::RemoveChr13Method() {
+    // Every control character goes, not only CR: a line break in a firm name
+    // would break the line structure of a saved game.
+    std::string& s = Fix_Remove_chr13_Str;
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7F) continue;
+        // U+2028 and U+2029, the Unicode line and paragraph separators.
+        if (c == 0xE2 && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80 &&
+            (static_cast<unsigned char>(s[i + 2]) == 0xA8 ||
+             static_cast<unsigned char>(s[i + 2]) == 0xA9)) {
+            i += 2;
+            continue;
+        }
+        out += s[i];
+    }
+    s = std::move(out);
+}
+
+// ---- Toolbar items ----
+
+void App::setToolitem(bool MainWindowModel::Toolbar::*item, bool enabled) {
+    Hauptfenster.toolbar.*item = enabled;
+    fensterGeaendert();
+}
+
+void App::ToolitemShipEnableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Ship, PriceForNewShip > 0);
+}
+void App::ToolitemShipDisableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Ship, false);
+}
+void App::ToolitemCannonEnableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Cannon, true);
+}
+void App::ToolitemCannonDisableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Cannon, false);
+}
+void App::ToolitemQTradEnableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::QTrad, true);
+}
+void App::ToolitemQTradDisableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::QTrad, false);
+}
+void App::ToolitemBankEnableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Bank, true);
+}
+void App::ToolitemBankDisableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Bank, false);
+}
+void App::ToolitemTransferEnableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Transfer, true);
+}
+void App::ToolitemTransferDisableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::Transfer, false);
+}
+void App::ToolitemElderMorrekEnableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::ElderMorrek, true);
+}
+void App::ToolitemElderMorrekDisableMethod() {
+    setToolitem(&MainWindowModel::Toolbar::ElderMorrek, false);
+}
+
+// ---- Windows ----
+
+void App::ShowStartfenster() {
+    zeigeFenster(Window::StartFenster);
+}
+void App::ShowEreignisDialog() {
+    FrageAntwort = 0;
+    zeigeFenster(Window::EreignisfensterDialog);
+}
+void App::ShowKaufFenster() {
+    zeigeFenster(Window::KaufFenster);
+}
+void App::ShowVerkaufEinsFenster() {
+    zeigeFenster(Window::VerkaufEinsFenster);
+}
+void App::ShowVerkaufsfenster() {
+    zeigeFenster(Window::VerkaufsFenster);
+}
+void App::ShowTransCargoWndw() {
+    zeigeFenster(Window::TransferCargoWindow);
+}
+void App::ShowBuyShipWndw() {
+    zeigeFenster(Window::BuyShipWindow);
+}
+void App::ShowBuyorRepairWndw() {
+    zeigeFenster(Window::Buyorrepairwindow);
+}
+void App::ShowBuyCannonWndw() {
+    zeigeFenster(Window::BuyCannonWindow);
+}
+void App::ShowSchiffDestrWndw() {
+    zeigeFenster(Window::SchiffDestr);
+}
+void App::ShowRepFensterKlein() {
+    zeigeFenster(Window::ReparaturfensterKlein);
+}
+void App::ShowReparaturfenster() {
+    zeigeFenster(Window::ReparaturFenster);
+}
+void App::ShowDonateWndw() {
+    zeigeFenster(Window::Donatewindow);
+}
+void App::ShowElderMorrek1Slider() {
+    zeigeFenster(Window::ElderMorrekFenster1Slider);
+}
+void App::ShowElderMorrek2Slider() {
+    zeigeFenster(Window::ElderMorrekFenster2Slider);
+}
+void App::DisplayNewGameWndw() {
+    zeigeFenster(Window::NeuesSpielFenster640);
+}
+
+void App::DisplayEndWndw() {
+    const Zug lost = zug();
+    if (PlayedYears == 0) {
+        meldung(Reisetexte::StayOnShoreText());
+    } else if (PlayedYears >= 1 && PlayedYears <= 5) {
+        meldung(Reisetexte::LandBasedText());
+    }
+    if (abgebrochen(lost)) return;
+    zeigeFenster(Window::Endwindow640);
+}

@@ -1,0 +1,26 @@
+#include "support/ScriptedShell.h"
+
+namespace quendal_test {
+
+void ScriptedShell::showModal(Window window) {
+    shown.push_back(window);
+    if (auto it = onShow.find(window); it != onShow.end() && it->second) {
+        it->second();
+        return;
+    }
+    switch (window) {
+        case Window::NeuesSpielFenster640:
+            app_.Startenmit = 0;
+            app_.NameDerFirma = "Quendal";
+            app_.au = true;
+            break;
+        case Window::EreignisfensterDialog:
+            questions.push_back(app_.Frage);
+            if (answers[app_.Frage]) app_.EreignisfrageBestaetigen();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace quendal_test

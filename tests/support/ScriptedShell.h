@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Shell.h"
+
+namespace quendal_test {
+
+// Thrown where the real shell would end the process.
+struct ProcessEnded {
+    int status;
+};
+
+// A shell for tests: records every window, message and event message, and lets a
+// test script what a window does while it is "open".
+class ScriptedShell : public Shell {
+  public:
+    explicit ScriptedShell(App& app) : app_(app) {}
+
+    void showModal(Window window) override;
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showEventMessage() override { eventMessages.push_back(app_.EreignisNachrichtText()); }
+    void mainWindowChanged() override { ++renders; }
+    [[noreturn]] void endProcess(int status) override { throw ProcessEnded{status}; }
+
+    // What a window does when shown; without a script the window closes at once
+    // (Cancel). The new-game window confirms option 0 with the name "Quendal".
+    std::map<Window, std::function<void()>> onShow;
+    // The answer to each question: true presses OK, false the second button.
+    std::map<int64_t, bool> answers{{1, false}, {2, false}, {3, false}, {4, true}};
+
+    std::vector<Window> shown;
+    std::vector<int64_t> questions;
+    std::vector<std::string> messages;
+    std::vector<std::string> eventMessages;
+    int renders = 0;
+
+  private:
+    App& app_;
+};
+
+}  // namespace quendal_test
