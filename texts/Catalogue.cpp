@@ -10,7 +10,6 @@
 #include "texts/Monatsnamen.h"
 #include "texts/Ortsnamentexte.h"
 #include "texts/Piratentexte.h"
-#include "texts/quendaltexte.h"
 #include "texts/Reisetexte.h"
 #include "texts/SarokinTexte.h"
 #include "texts/Schiffsreparaturtexte.h"
@@ -19,6 +18,7 @@
 #include "texts/ToolbDropdownTexts.h"
 #include "texts/Warentexte.h"
 #include "texts/ZuHoheSchuldenTexte.h"
+#include "texts/quendaltexte.h"
 
 namespace texts {
 
@@ -27,6 +27,7 @@ namespace {
 #define QUENDAL_CATALOGUE_ENTRY(Module, Name, EnglishDefault) \
     CatalogueEntry{#Module "." #Name, EnglishDefault},
 
+// clang-format off
 constexpr CatalogueEntry kCatalogue[] = {
     QUENDAL_TEXTS_Languages(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_CommandswindowBefehle(QUENDAL_CATALOGUE_ENTRY)
@@ -46,11 +47,14 @@ constexpr CatalogueEntry kCatalogue[] = {
     QUENDAL_TEXTS_SarokinTexte(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_ElderMorrekTexte(QUENDAL_CATALOGUE_ENTRY)
 };
+// clang-format on
 
 #undef QUENDAL_CATALOGUE_ENTRY
 
 }  // namespace
 
-std::span<const CatalogueEntry> catalogue() { return kCatalogue; }
+std::span<const CatalogueEntry> catalogue() {
+    return kCatalogue;
+}
 
 }  // namespace texts

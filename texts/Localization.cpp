@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::string_view kEnglish = "english";
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool isTokenChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*';
@@ -62,12 +64,12 @@ std::string languageOfLocale(std::string_view locale) {
     const size_t end = locale.find_first_of("_.@-");
     const std::string code = normalizedLanguage(locale.substr(0, end));
     static const std::map<std::string, std::string, std::less<>> names = {
-        {"cs", "czech"},     {"da", "danish"},    {"de", "german"},     {"el", "greek"},
-        {"en", "english"},   {"es", "spanish"},   {"fi", "finnish"},    {"fr", "french"},
-        {"hu", "hungarian"}, {"it", "italian"},   {"ja", "japanese"},   {"ko", "korean"},
-        {"nb", "norwegian"}, {"nl", "dutch"},     {"nn", "norwegian"},  {"no", "norwegian"},
+        {"cs", "czech"},     {"da", "danish"},     {"de", "german"},    {"el", "greek"},
+        {"en", "english"},   {"es", "spanish"},    {"fi", "finnish"},   {"fr", "french"},
+        {"hu", "hungarian"}, {"it", "italian"},    {"ja", "japanese"},  {"ko", "korean"},
+        {"nb", "norwegian"}, {"nl", "dutch"},      {"nn", "norwegian"}, {"no", "norwegian"},
         {"pl", "polish"},    {"pt", "portuguese"}, {"ru", "russian"},   {"sv", "swedish"},
-        {"tr", "turkish"},   {"uk", "ukrainian"}, {"zh", "chinese"},
+        {"tr", "turkish"},   {"uk", "ukrainian"},  {"zh", "chinese"},
     };
     const auto it = names.find(code);
     return it == names.end() ? std::string{} : it->second;
@@ -89,7 +91,8 @@ std::string programFolder() {
 
 std::string userFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? std::string{} : (data + QStringLiteral("/Quendal/translations")).toStdString();
+    return data.isEmpty() ? std::string{}
+                          : (data + QStringLiteral("/Quendal/translations")).toStdString();
 }
 
 std::string translationFilePath(const std::string& folder, const std::string& language) {
@@ -97,7 +100,7 @@ std::string translationFilePath(const std::string& folder, const std::string& la
 }
 
 class Localization {
-public:
+  public:
     std::string lookup(std::string_view key, std::string_view englishDefault,
                        std::string_view language) {
         std::lock_guard lock(mutex_);
@@ -148,7 +151,7 @@ public:
         forgetLocked();
     }
 
-private:
+  private:
     void forgetLocked() {
         tables_.clear();
         folders_.reset();
@@ -236,7 +239,8 @@ Localization& localization() {
 
 }  // namespace
 
-std::string lookup(std::string_view key, std::string_view englishDefault, std::string_view language) {
+std::string lookup(std::string_view key, std::string_view englishDefault,
+                   std::string_view language) {
     return localization().lookup(key, englishDefault, language);
 }
 
@@ -259,18 +263,32 @@ std::string fillPlaceholder(std::string text, std::string_view token, int64_t va
     return fillPlaceholder(std::move(text), token, std::to_string(value));
 }
 
-std::string activeLanguage() { return localization().activeLanguage(); }
+std::string activeLanguage() {
+    return localization().activeLanguage();
+}
 
-void setActiveLanguage(std::string_view language) { localization().setActiveLanguage(language); }
+void setActiveLanguage(std::string_view language) {
+    localization().setActiveLanguage(language);
+}
 
-void addTranslationFolder(std::string_view folder) { localization().addFolder(folder); }
+void addTranslationFolder(std::string_view folder) {
+    localization().addFolder(folder);
+}
 
-void clearAddedTranslationFolders() { localization().clearAddedFolders(); }
+void clearAddedTranslationFolders() {
+    localization().clearAddedFolders();
+}
 
-std::vector<std::string> translationFolders() { return localization().folders(); }
+std::vector<std::string> translationFolders() {
+    return localization().folders();
+}
 
-bool hasTranslationFile(std::string_view language) { return localization().hasFile(language); }
+bool hasTranslationFile(std::string_view language) {
+    return localization().hasFile(language);
+}
 
-void reload() { localization().reload(); }
+void reload() {
+    localization().reload();
+}
 
 }  // namespace texts

@@ -27,7 +27,8 @@ namespace texts {
 
 // The text for `key` in `language` (empty: the active language), or `englishDefault`
 // when that language has no translation for the key.
-std::string lookup(std::string_view key, std::string_view englishDefault, std::string_view language);
+std::string lookup(std::string_view key, std::string_view englishDefault,
+                   std::string_view language);
 
 // Replaces the first whole occurrence of `token` ("#Ortsname", '#' included) in `text`
 // by `value`. ASCII letter case is ignored. A token is whole: it is not followed by a

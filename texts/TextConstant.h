@@ -29,11 +29,11 @@
 
 static_assert(sizeof("\u2026") == 4, "narrow string literals must be UTF-8");
 
-#define QUENDAL_TEXT_FUNCTION(Module, Name, EnglishDefault)                              \
-    inline std::string Name(std::string_view language = {}) {                           \
-        static_assert(quendalTextModuleName == std::string_view(#Module),                \
-                      "QUENDAL_TEXT line names another module than its list");          \
-        return ::texts::lookup(#Module "." #Name, EnglishDefault, language);             \
+#define QUENDAL_TEXT_FUNCTION(Module, Name, EnglishDefault)                    \
+    inline std::string Name(std::string_view language = {}) {                  \
+        static_assert(quendalTextModuleName == std::string_view(#Module),      \
+                      "QUENDAL_TEXT line names another module than its list"); \
+        return ::texts::lookup(#Module "." #Name, EnglishDefault, language);   \
     }
 
 #define QUENDAL_TEXT_MODULE(Module)                                    \

@@ -27,7 +27,7 @@ using TranslationTable = std::unordered_map<std::string, std::string>;
 // Reads the lines of a translation file. `skippedLines`, when given, receives the
 // numbers (from 1) of the malformed lines.
 TranslationTable parseTranslationFile(std::string_view content,
-                                       std::vector<int>* skippedLines = nullptr);
+                                      std::vector<int>* skippedLines = nullptr);
 
 // The text as written after the '=' of a line: CR as "\r", LF as "\n", '\' as "\\".
 std::string encodeTranslationText(std::string_view text);

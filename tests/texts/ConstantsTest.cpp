@@ -57,10 +57,18 @@ TEST_F(TextConstants, CatalogueHoldsEveryConstantOnceInModuleOrder) {
 TEST_F(TextConstants, ModulesOfThisSubsystemAreComplete) {
     // Part 2.101's table of modules; the modules of other subsystems grow later.
     const std::map<std::string, size_t> expected = {
-        {"Languages", 42},      {"CommandswindowBefehle", 23}, {"Schiffsreparaturtexte", 10},
-        {"Schiffstexte", 11},   {"Schiffszustandstexte", 6},   {"Reisetexte", 13},
-        {"Endtexte", 15},       {"Warentexte", 14},            {"ToolbDropdownTexts", 2},
-        {"Monatsnamen", 24},    {"Ortsnamentexte", 11},        {"GeldTexte", 24},
+        {"Languages", 42},
+        {"CommandswindowBefehle", 23},
+        {"Schiffsreparaturtexte", 10},
+        {"Schiffstexte", 11},
+        {"Schiffszustandstexte", 6},
+        {"Reisetexte", 13},
+        {"Endtexte", 15},
+        {"Warentexte", 14},
+        {"ToolbDropdownTexts", 2},
+        {"Monatsnamen", 24},
+        {"Ortsnamentexte", 11},
+        {"GeldTexte", 24},
         {"quendaltexte", 26},
     };
     std::map<std::string, size_t> counted;

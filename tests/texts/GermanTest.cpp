@@ -35,8 +35,8 @@ std::vector<std::string> placeholders(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '#') continue;
         size_t end = i + 1;
-        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) != 0 ||
-                                     text[end] == '*')) {
+        while (end < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '*')) {
             ++end;
         }
         if (end > i + 1) tokens.emplace_back(text.substr(i, end - i));
@@ -93,7 +93,7 @@ TEST(GermanFile, KeepsPlaceholdersMnemonicsAndBlanks) {
 }
 
 class German : public texts_test::LocalizationTest {
-protected:
+  protected:
     void SetUp() override {
         LocalizationTest::SetUp();
         texts::addTranslationFolder(QUENDAL_SOURCE_TRANSLATIONS);
@@ -101,7 +101,9 @@ protected:
     }
 };
 
-TEST_F(German, NamesTheGameLanguage) { EXPECT_EQ(Languages::SpracheDesSpieles(), "german"); }
+TEST_F(German, NamesTheGameLanguage) {
+    EXPECT_EQ(Languages::SpracheDesSpieles(), "german");
+}
 
 TEST_F(German, MonthNames) {
     const std::vector<std::string> full = {
@@ -109,9 +111,9 @@ TEST_F(German, MonthNames) {
         Monatsnamen::Monatsname4(),  Monatsnamen::Monatsname5(),  Monatsnamen::Monatsname6(),
         Monatsnamen::Monatsname7(),  Monatsnamen::Monatsname8(),  Monatsnamen::Monatsname9(),
         Monatsnamen::Monatsname10(), Monatsnamen::Monatsname11(), Monatsnamen::Monatsname12()};
-    EXPECT_EQ(full, (std::vector<std::string>{"Januar", "Februar", "März", "April", "Mai", "Juni",
-                                              "Juli", "August", "September", "Oktober", "November",
-                                              "Dezember"}));
+    EXPECT_EQ(full,
+              (std::vector<std::string>{"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli",
+                                        "August", "September", "Oktober", "November", "Dezember"}));
     const std::vector<std::string> shortNames = {
         Monatsnamen::Monatsname1Short(),  Monatsnamen::Monatsname2Short(),
         Monatsnamen::Monatsname3Short(),  Monatsnamen::Monatsname4Short(),
@@ -131,20 +133,20 @@ TEST_F(German, IdentityTextsStayDistinct) {
                                          Ortsnamentexte::Ortsname6()};
     EXPECT_EQ(ports.size(), 7u);
     std::set<std::string> menu;
-    for (const std::string& good : {Warentexte::Waren1(), Warentexte::Waren2(),
-                                    Warentexte::Waren3(), Warentexte::Waren4()}) {
+    for (const std::string& good :
+         {Warentexte::Waren1(), Warentexte::Waren2(), Warentexte::Waren3(), Warentexte::Waren4()}) {
         menu.insert(texts::fillPlaceholder(ToolbDropdownTexts::BuyText(), "#Waren", good));
     }
     menu.insert(ToolbDropdownTexts::BuyMoreText());
     EXPECT_EQ(menu.size(), 5u);
-    EXPECT_NE(GeldTexte::BankBesuchenDepositShortText(), GeldTexte::BankBesuchenWithdrawShortText());
+    EXPECT_NE(GeldTexte::BankBesuchenDepositShortText(),
+              GeldTexte::BankBesuchenWithdrawShortText());
     EXPECT_NE(Languages::FileSaveShortText(), Languages::FileOpenShortText());
     // The Window menu tells windows apart by the first six characters of their titles.
-    const std::set<std::string> titles = {
-        firstCharacters(Languages::AboutTitel(), 6),
-        firstCharacters(Languages::HelpQuendalText(), 6),
-        firstCharacters(CommandswindowBefehle::BefehleTitel(), 6),
-        firstCharacters(quendaltexte::PrefsWindowTitle(), 6)};
+    const std::set<std::string> titles = {firstCharacters(Languages::AboutTitel(), 6),
+                                          firstCharacters(Languages::HelpQuendalText(), 6),
+                                          firstCharacters(CommandswindowBefehle::BefehleTitel(), 6),
+                                          firstCharacters(quendaltexte::PrefsWindowTitle(), 6)};
     EXPECT_EQ(titles.size(), 4u);
 }
 

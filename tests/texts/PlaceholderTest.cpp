@@ -35,7 +35,8 @@ TEST(FillPlaceholder, MatchesWholeTokensOnly) {
     EXPECT_EQ(fillPlaceholder("for #Kosten*100.", "#Kosten", "9"), "for #Kosten*100.");
     EXPECT_EQ(fillPlaceholder("#Min*Kosten", "#Min", "9"), "#Min*Kosten");
     // "#n" is not the start of "#NumberOfPirates", even with the case ignored.
-    EXPECT_EQ(fillPlaceholder("#NumberOfPirates ships, $#n", "#n", "5"), "#NumberOfPirates ships, $5");
+    EXPECT_EQ(fillPlaceholder("#NumberOfPirates ships, $#n", "#n", "5"),
+              "#NumberOfPirates ships, $5");
     EXPECT_EQ(fillPlaceholder("#Values #Value", "#Value", "1"), "#Values 1");
 }
 
@@ -57,9 +58,9 @@ TEST(FillPlaceholder, EachTokenByName) {
     // A translation with the tokens in the other order is filled the same way.
     EXPECT_EQ(fillPlaceholder(fillPlaceholder("#Zahlen: #Value", "#Zahlen", "500"), "#Value", "20"),
               "500: 20");
-    const std::string traded = fillPlaceholder(
-        fillPlaceholder(Endtexte::TradedForText2(), "#PlayedYears", int64_t{3}), "#PlayedMonth",
-        int64_t{27});
+    const std::string traded =
+        fillPlaceholder(fillPlaceholder(Endtexte::TradedForText2(), "#PlayedYears", int64_t{3}),
+                        "#PlayedMonth", int64_t{27});
     EXPECT_EQ(traded, "3 years and 27 months.");
 }
 

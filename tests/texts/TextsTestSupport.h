@@ -26,9 +26,10 @@ inline void writeFile(const QString& folder, const QString& name, const std::str
 // Leaves the localization and the environment variables it reads as it found them:
 // english, no added folders, translations read afresh.
 class LocalizationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        for (const char* name : {"QUENDAL_LANG", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME"}) {
+        for (const char* name :
+             {"QUENDAL_LANG", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME"}) {
             const char* value = std::getenv(name);
             saved_[name] = value == nullptr ? std::nullopt : std::optional<std::string>(value);
         }
@@ -61,7 +62,7 @@ protected:
     QString tempPath(const QString& sub) const { return temp_.path() + "/" + sub; }
     QString userFolder() const { return temp_.path() + "/data/Quendal/translations"; }
 
-private:
+  private:
     QTemporaryDir temp_;
     std::map<std::string, std::optional<std::string>> saved_;
 };

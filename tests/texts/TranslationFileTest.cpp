@@ -48,8 +48,8 @@ TEST(TranslationFile, KeepsBlanksAndEqualSignsOfTheText) {
 
 TEST(TranslationFile, SkipsCommentsAndBlankLines) {
     std::vector<int> skipped;
-    const auto table = parseTranslationFile(
-        "# comment\n\n   \n  # indented comment\nA.B=x\n#A.C=y\n", &skipped);
+    const auto table =
+        parseTranslationFile("# comment\n\n   \n  # indented comment\nA.B=x\n#A.C=y\n", &skipped);
     EXPECT_TRUE(skipped.empty());
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table.at("A.B"), "x");
@@ -58,21 +58,21 @@ TEST(TranslationFile, SkipsCommentsAndBlankLines) {
 TEST(TranslationFile, SkipsMalformedLines) {
     std::vector<int> skipped;
     const auto table = parseTranslationFile(
-        "A.Good=1\n"             // 1
-        "no equal sign\n"        // 2
-        "NoDot=x\n"              // 3
-        "A.B.C=x\n"              // 4
-        " A.Lead=x\n"            // 5: blank before the key
-        "A.Trail =x\n"           // 6: blank after the key
-        "=x\n"                   // 7
-        "A.=x\n"                 // 8
-        ".B=x\n"                 // 9
-        "A.Esc=bad \\q escape\n" // 10
-        "A.End=ends in \\\n"     // 11
-        "A.Utf=\xC3\x28\n"       // 12: not UTF-8
-        "A.Over=\xC0\xAF\n"      // 13: overlong
-        "A-B.C=x\n"              // 14
-        "A.Good2=2",             // 15, no final line break
+        "A.Good=1\n"              // 1
+        "no equal sign\n"         // 2
+        "NoDot=x\n"               // 3
+        "A.B.C=x\n"               // 4
+        " A.Lead=x\n"             // 5: blank before the key
+        "A.Trail =x\n"            // 6: blank after the key
+        "=x\n"                    // 7
+        "A.=x\n"                  // 8
+        ".B=x\n"                  // 9
+        "A.Esc=bad \\q escape\n"  // 10
+        "A.End=ends in \\\n"      // 11
+        "A.Utf=\xC3\x28\n"        // 12: not UTF-8
+        "A.Over=\xC0\xAF\n"       // 13: overlong
+        "A-B.C=x\n"               // 14
+        "A.Good2=2",              // 15, no final line break
         &skipped);
     EXPECT_EQ(skipped, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     ASSERT_EQ(table.size(), 2u);
@@ -89,7 +89,8 @@ TEST(TranslationFile, EmptyTextGivesNoTranslation) {
 }
 
 TEST(TranslationFile, AcceptsCrLfLineEndsAndAByteOrderMark) {
-    const auto table = parseTranslationFile("\xEF\xBB\xBFMonatsnamen.Monatsname3=M\xC3\xA4rz\r\nA.B=b\r\n");
+    const auto table =
+        parseTranslationFile("\xEF\xBB\xBFMonatsnamen.Monatsname3=M\xC3\xA4rz\r\nA.B=b\r\n");
     EXPECT_EQ(table.at("Monatsnamen.Monatsname3"), "M\xC3\xA4rz");
     EXPECT_EQ(table.at("A.B"), "b");
 }
