@@ -1,7 +1,7 @@
 #pragma once
 
 // CommandswindowBefehle: the names of the trade commands, the Commands menu and the commands
-// window (piece-01 Part 2.102).
+// window.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-// ElderMorrekTexte: the moneylender (piece-01 Parts 0.8 and 0.14; the rest come with the
-// moneylender's windows).
+// ElderMorrekTexte: the moneylender (the rest come with the moneylender's windows).
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Endtexte: the end-of-game window (piece-01 Part 2.112).
+// Endtexte: the end-of-game window.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

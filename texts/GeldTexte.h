@@ -1,6 +1,6 @@
 #pragma once
 
-// GeldTexte: money and trading amounts (piece-01 Part 2.121).
+// GeldTexte: money and trading amounts.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

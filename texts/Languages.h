@@ -1,7 +1,7 @@
 #pragma once
 
 // Languages: menu, dialog and window texts that the shell and many windows share, and the
-// game-language constant SpracheDesSpieles (piece-01 Part 2.101).
+// game-language constant SpracheDesSpieles.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// The localization service behind every text constant (piece-01 Part 2.101).
+// The localization service behind every text constant.
 //
 // Translations lie outside the program: one UTF-8 file per language, named by the
 // language ("german.txt"), with "Module.Constant=text" lines (see TranslationFile.h).

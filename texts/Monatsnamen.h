@@ -1,7 +1,7 @@
 #pragma once
 
 // Monatsnamen: full and short month names; the short names stand in the order of their
-// names taken as text (piece-01 Part 2.120).
+// names taken as text.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Ortsnamentexte: the ports 0..6, place 7 "At Sea" and the departure texts (piece-01 Part 2.120).
+// Ortsnamentexte: the ports 0..6, place 7 "At Sea" and the departure texts.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// Piratentexte: the pirate encounter texts (pirate encounter engine; piece-01 Part 0.9 gives
-// the constants the turn engine uses, the rest come with the encounter engine).
+// Piratentexte: the pirate encounter texts (those the turn engine shows; the rest come with
+// the encounter engine).
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-// Reisetexte: leaving and reaching a port, storm, events on arrival, loss of the ship
-// (piece-01 Part 2.111).
+// Reisetexte: leaving and reaching a port, storm, events on arrival, loss of the ship.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

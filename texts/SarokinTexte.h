@@ -1,7 +1,6 @@
 #pragma once
 
-// SarokinTexte: the pirate lord's donation (borrowing, repaying and donations; piece-01
-// Parts 0.8 and 0.15; the rest come with that subsystem).
+// SarokinTexte: the pirate lord's donation (the rest come with the donation window).
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

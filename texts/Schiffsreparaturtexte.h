@@ -1,7 +1,7 @@
 #pragma once
 
 // Schiffsreparaturtexte: the shipyard's repair offer, the repair windows and the destroy-ship
-// dialog (piece-01 Part 2.110).
+// dialog.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

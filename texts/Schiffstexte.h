@@ -1,6 +1,6 @@
 #pragma once
 
-// Schiffstexte: ship labels, the offers of a larger ship and of a cannon (piece-01 Part 2.110).
+// Schiffstexte: ship labels, the offers of a larger ship and of a cannon.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

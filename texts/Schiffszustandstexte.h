@@ -1,7 +1,7 @@
 #pragma once
 
 // Schiffszustandstexte: the six words that rate the ship's condition; the digits in a name are
-// the bound of its band (piece-01 Part 2.110).
+// the bound of its band.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -5,7 +5,7 @@
 
 #include "texts/Localization.h"
 
-// The scheme of the text modules (piece-01 Part 2.101).
+// The scheme of the text modules.
 //
 // A module is one header, texts/<Module>.h, holding the list of its constants in module
 // order, one line each:

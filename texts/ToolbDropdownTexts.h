@@ -1,6 +1,6 @@
 #pragma once
 
-// ToolbDropdownTexts: templates of the main toolbar's buy and sell menus (piece-01 Part 2.113).
+// ToolbDropdownTexts: templates of the main toolbar's buy and sell menus.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // Warentexte: the names of the goods (Waren1..Waren4 for goods 0..3), the warehouse and the
-// trade windows' headings (piece-01 Part 2.113).
+// trade windows' headings.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-// ZuHoheSchuldenTexte: the too-high-debt event (borrowing, repaying and donations;
-// piece-01 Part 0.15).
+// ZuHoheSchuldenTexte: the too-high-debt event.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"

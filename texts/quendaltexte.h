@@ -1,6 +1,6 @@
 #pragma once
 
-// quendaltexte: general game texts (piece-01 Part 2.122).
+// quendaltexte: general game texts.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"
@@ -17,7 +17,7 @@
     QUENDAL_TEXT(quendaltexte, LocationText, "Current location:") \
     QUENDAL_TEXT(quendaltexte, Untertitel, "A game based on the Chinese trade of the 1800\u00B4s") \
     QUENDAL_TEXT(quendaltexte, FirmenBuchstaben, "(Up to 20 Characters)") \
-    QUENDAL_TEXT(quendaltexte, Untertitel3, "Based on 'Quendal for Windows' (1997) by Dunmere") \
+    QUENDAL_TEXT(quendaltexte, Untertitel3, "Remade from the first edition of Quendal") \
     QUENDAL_TEXT(quendaltexte, NotValidFormatText, "This file has no valid format.") \
     QUENDAL_TEXT(quendaltexte, ChooseOptionText, "Quendal, please choose an option:") \
     QUENDAL_TEXT(quendaltexte, OptionConfirmText, "(You'll be asked to confirm your choice in the next step)") \

@@ -1,5 +1,5 @@
 // The text constants: every key and English default, and the defaults' peculiarities
-// that the specification asks to keep (piece-01 Part 2.101 and the module tables).
+// that must be kept exactly.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST_F(TextConstants, CatalogueHoldsEveryConstantOnceInModuleOrder) {
 }
 
 TEST_F(TextConstants, ModulesOfThisSubsystemAreComplete) {
-    // Part 2.101's table of modules; the modules of other subsystems grow later.
+    // The modules complete so far; the modules of later windows grow with them.
     const std::map<std::string, size_t> expected = {
         {"Languages", 42},
         {"CommandswindowBefehle", 23},

@@ -1,5 +1,4 @@
-// texts::fillPlaceholder: the first whole occurrence of a token, letter case ignored
-// (piece-01 Part 2.101, Placeholders).
+// texts::fillPlaceholder: the first whole occurrence of a token, letter case ignored.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-// Every text constant: its function, its key and its English default exactly as the
-// specification gives them (piece-01 Parts 0.8, 0.9, 0.14, 0.15, 2.101 to 2.122).
+// Every text constant: its function, its key and its English default, exactly.
 // Written with the characters themselves, unlike the \u escapes of the module headers.
 
 #include "TextTable.h"
@@ -306,7 +305,7 @@ const std::vector<TextRow>& allTexts() {
          "A game based on the Chinese trade of the 1800´s"},
         {&quendaltexte::FirmenBuchstaben, "quendaltexte.FirmenBuchstaben", "(Up to 20 Characters)"},
         {&quendaltexte::Untertitel3, "quendaltexte.Untertitel3",
-         "Based on 'Quendal for Windows' (1997) by Dunmere"},
+         "Remade from the first edition of Quendal"},
         {&quendaltexte::NotValidFormatText, "quendaltexte.NotValidFormatText",
          "This file has no valid format."},
         {&quendaltexte::ChooseOptionText, "quendaltexte.ChooseOptionText",
