@@ -9,6 +9,9 @@
 #include "engine/Shell.h"
 #include "platform/core/CheckedArray.h"
 
+// How the new-game dialog was closed.
+enum class NewGameResult { Cancel, OK, OpenGame };
+
 // The application object and at the same time the one record of the whole game
 // state. Every window reads and writes the properties directly; the methods run
 // the turn. Windows are reached only through the Shell, so a whole game can be
@@ -105,6 +108,8 @@ class App {
     int64_t TransferDirection = 0;
     bool transcargo = false;
     int64_t Startenmit = 0;
+    // Written by the new-game dialog as it closes; DisplayNewGameWndw hands it on.
+    NewGameResult NeuesSpielErgebnis = NewGameResult::Cancel;
 
     // ---- Program flags ----
     bool Programmstart = false;
@@ -252,7 +257,9 @@ class App {
     void ShowDonateWndw();
     void ShowElderMorrek1Slider();
     void ShowElderMorrek2Slider();
-    void DisplayNewGameWndw();
+    // Shows the new-game dialog; returns how this dialog, not one opened by a
+    // loader started from it, was closed.
+    NewGameResult DisplayNewGameWndw();
     void DisplayEndWndw();
 
     // ---- Files and preferences (reached at start-up and on closing) ----

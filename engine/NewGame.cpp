@@ -3,10 +3,11 @@
 void App::NeuesSpiel() {
     au = false;
     const Zug before = zug();
-    DisplayNewGameWndw();
-    // A game loaded or started from inside the dialog (Open Game) stands: setting
-    // up another one here would wipe what the player did in it.
-    if (!au || abgebrochen(before)) return;
+    const NewGameResult result = DisplayNewGameWndw();
+    // Only this call's own dialog confirmed counts. A game loaded or started from
+    // inside it (Open Game) stands: setting up another one here would wipe what the
+    // player did in it.
+    if (result != NewGameResult::OK || !au || abgebrochen(before)) return;
     ++GameSerial;
     switch (Startenmit) {
         case 0:

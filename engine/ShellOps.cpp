@@ -183,8 +183,18 @@ void App::ShowElderMorrek1Slider() {
 void App::ShowElderMorrek2Slider() {
     zeigeFenster(Window::ElderMorrekFenster2Slider);
 }
-void App::DisplayNewGameWndw() {
+NewGameResult App::DisplayNewGameWndw() {
+    // Open Game runs a loader inside the dialog, and the loader may show a new-game
+    // dialog of its own: its result must not become this dialog's.
+    const NewGameResult outer = NeuesSpielErgebnis;
+    NeuesSpielErgebnis = NewGameResult::Cancel;  // closed without a choice: nothing chosen
+    struct Restore {
+        NewGameResult& slot;
+        NewGameResult value;
+        ~Restore() { slot = value; }
+    } restore{NeuesSpielErgebnis, outer};
     zeigeFenster(Window::NeuesSpielFenster640);
+    return NeuesSpielErgebnis;
 }
 
 void App::DisplayEndWndw() {

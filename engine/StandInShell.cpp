@@ -10,6 +10,7 @@ void StandInShell::showModal(Window window) {
             app_.Startenmit = 0;
             app_.NameDerFirma = "Quendal";
             app_.au = true;
+            app_.NeuesSpielErgebnis = NewGameResult::OK;
             break;
         case Window::EreignisfensterDialog:
             if (app_.Frage == 4) app_.EreignisfrageBestaetigen();

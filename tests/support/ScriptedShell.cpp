@@ -6,6 +6,10 @@ void ScriptedShell::showModal(Window window) {
     shown.push_back(window);
     if (auto it = onShow.find(window); it != onShow.end() && it->second) {
         it->second();
+        // A script that only confirms the new-game window stands for its OK button.
+        if (window == Window::NeuesSpielFenster640 && app_.au &&
+            app_.NeuesSpielErgebnis == NewGameResult::Cancel)
+            app_.NeuesSpielErgebnis = NewGameResult::OK;
         return;
     }
     switch (window) {
@@ -13,6 +17,7 @@ void ScriptedShell::showModal(Window window) {
             app_.Startenmit = 0;
             app_.NameDerFirma = "Quendal";
             app_.au = true;
+            app_.NeuesSpielErgebnis = NewGameResult::OK;
             break;
         case Window::EreignisfensterDialog:
             questions.push_back(app_.Frage);

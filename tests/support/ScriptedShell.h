@@ -28,7 +28,8 @@ class ScriptedShell : public Shell {
     [[noreturn]] void endProcess(int status) override { throw ProcessEnded{status}; }
 
     // What a window does when shown; without a script the window closes at once
-    // (Cancel). The new-game window confirms option 0 with the name "Quendal".
+    // (Cancel). The new-game window confirms option 0 with the name "Quendal"; a
+    // script of it that sets App.au and no result stands for OK.
     std::map<Window, std::function<void()>> onShow;
     // The answer to each question: true presses OK, false the second button.
     std::map<int64_t, bool> answers{{1, false}, {2, false}, {3, false}, {4, true}};
