@@ -3,7 +3,10 @@
 function(quendal_set_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-        -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+        -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+        # GCC 12 reports impossible overlaps in optimised std::string concatenation
+        # (a known false positive); it says nothing about our code.
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 if(QUENDAL_SANITIZE)

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/App.h"
+#include "engine/Shell.h"
+
+namespace quendal_test {
+
+// Plays the game without a display: sells what it carries, buys one good with
+// what the cash and the hold allow, and sails to another port. Its own choices
+// come from a generator of its own, so the game's draws stay the game's.
+class HeadlessPlayer : public Shell {
+  public:
+    HeadlessPlayer(App& app, uint64_t seed) : app_(app), choices_(seed) { app_.setShell(this); }
+    ~HeadlessPlayer() override { app_.setShell(nullptr); }
+    HeadlessPlayer(const HeadlessPlayer&) = delete;
+    HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
+
+    void showModal(Window window) override {
+        switch (window) {
+            case Window::NeuesSpielFenster640:
+                app_.Startenmit = 0;
+                app_.NameDerFirma = "Headless";
+                app_.au = true;
+                app_.NeuesSpielErgebnis = NewGameResult::OK;
+                break;
+            case Window::EreignisfensterDialog:
+                if (app_.Frage == 4) app_.EreignisfrageBestaetigen();
+                break;
+            case Window::KaufFenster:
+                buy();
+                break;
+            case Window::VerkaufsFenster:
+                sellAll();
+                break;
+            default:
+                break;
+        }
+    }
+    void showMessage(const std::string&) override { ++messages; }
+    void showEventMessage() override { ++eventMessages; }
+    void mainWindowChanged() override {}
+    [[noreturn]] void endProcess(int) override { throw std::logic_error("the game quit"); }
+
+    void start() {
+        app_.Texte();
+        app_.PreisMatrixMethode();
+        app_.SetDropdownMenuText();
+        app_.NeuesSpiel();
+    }
+
+    // One month: trade in port, then sail.
+    void playMonth() {
+        app_.ToDealWith = 4;
+        app_.SellCont();
+        app_.ToDealWith = 4;
+        app_.BuyCont();
+        int64_t to = app_.AktuellerOrt;
+        while (to == app_.AktuellerOrt) to = static_cast<int64_t>(choices_() % 7);
+        app_.NeuerOrt = to;
+        app_.HafenVerlassenMethod();
+    }
+
+    int64_t messages = 0;
+    int64_t eventMessages = 0;
+
+  private:
+    void buy() {
+        for (int64_t i = 0; i <= 3; ++i) app_.Handel(i) = 0;
+        const int64_t good = static_cast<int64_t>(choices_() % 4);
+        const int64_t price = app_.Preise(good);
+        app_.ShipBelegtMethode();
+        if (price < 1 || app_.Zahlen(0) < price || app_.ShipFree < 1) return;
+        app_.Handel(good) = std::min(app_.Zahlen(0) / price, app_.ShipFree);
+        app_.PlaceToWarehouse = false;
+        app_.au = true;
+    }
+    void sellAll() {
+        for (int64_t i = 0; i <= 3; ++i) app_.Handel(i) = app_.Statistik0(i);
+        app_.PlaceToWarehouse = false;
+        app_.au = true;
+    }
+
+    App& app_;
+    std::mt19937_64 choices_;
+};
+
+}  // namespace quendal_test
