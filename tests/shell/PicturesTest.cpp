@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <stdexcept>
+
+#include "shell/Pictures.h"
+
+namespace {
+
+using Listed = assets::ListedPicture;
+constexpr auto& kListed = assets::kPictures;
+
+// Restores the resource opener however a test ends.
+struct OpenerGuard {
+    explicit OpenerGuard(Pictures::Opener opener) { Pictures::setOpener(std::move(opener)); }
+    ~OpenerGuard() { Pictures::setOpener({}); }
+    OpenerGuard(const OpenerGuard&) = delete;
+    OpenerGuard& operator=(const OpenerGuard&) = delete;
+};
+
+TEST(Pictures, ListHoldsTheFiftyThreeNames) {
+    EXPECT_EQ(std::size(kListed), 53u);
+}
+
+TEST(Pictures, EveryPictureLoadsAtItsSizeAndHasADoubleSizeForm) {
+    for (const Listed& listed : kListed) {
+        SCOPED_TRACE(listed.name);
+        const QPixmap picture = Pictures::get(QString::fromLatin1(listed.name));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(listed.width, listed.height));
+        EXPECT_EQ(Pictures::logicalSize(picture), QSize(listed.width, listed.height));
+
+        const QPixmap dense = Pictures::openFromResources(QString::fromLatin1(listed.name), 2.0);
+        ASSERT_FALSE(dense.isNull());
+        EXPECT_EQ(dense.size(), QSize(listed.width * 2, listed.height * 2));
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        EXPECT_EQ(Pictures::logicalSize(dense), QSize(listed.width, listed.height));
+    }
+}
+
+TEST(Pictures, NamedAccessorsReturnThePictureOfTheirName) {
+    EXPECT_EQ(Pictures::Overloadengl640().cacheKey(), Pictures::get("Overloadengl640").cacheKey());
+    EXPECT_EQ(Pictures::CompradorClose640().size(), QSize(14, 19));
+    EXPECT_EQ(Pictures::Quendal32().size(), QSize(32, 32));
+    EXPECT_EQ(Pictures::nefrak32().size(), QSize(32, 32));
+    EXPECT_EQ(Pictures::SavedGmsBg234mDark().size(), QSize(234, 120));
+}
+
+TEST(Pictures, NamesAreCaseSensitive) {
+    EXPECT_FALSE(Pictures::get("blue640").isNull());
+    EXPECT_TRUE(Pictures::get("Blue640").isNull());
+    EXPECT_TRUE(Pictures::get("quendal32").isNull());
+}
+
+TEST(Pictures, UnknownOrEmptyNameGivesNullPicture) {
+    EXPECT_TRUE(Pictures::get("NoSuchPicture").isNull());
+    EXPECT_TRUE(Pictures::get(QString()).isNull());
+}
+
+TEST(Pictures, TwoCallsReturnTheSamePicture) {
+    const QPixmap first = Pictures::Hafen6();
+    const QPixmap second = Pictures::Hafen6();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+}
+
+TEST(Pictures, MissingPictureIsAskedForAgainAndKeptOnceDelivered) {
+    int asked = 0;
+    bool available = false;
+    const OpenerGuard guard([&](const QString&) {
+        ++asked;
+        if (!available) return QPixmap();
+        QPixmap picture(4, 3);
+        picture.fill(Qt::red);
+        return picture;
+    });
+    EXPECT_TRUE(Pictures::get("LateArrival").isNull());
+    EXPECT_TRUE(Pictures::get("LateArrival").isNull());
+    EXPECT_EQ(asked, 2);
+
+    available = true;
+    const QPixmap delivered = Pictures::get("LateArrival");
+    ASSERT_FALSE(delivered.isNull());
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Pictures::get("LateArrival").cacheKey(), delivered.cacheKey());
+    EXPECT_EQ(asked, 3);
+}
+
+TEST(Pictures, FailureWhileOpeningReachesTheCallerAndIsRetried) {
+    int asked = 0;
+    const OpenerGuard guard([&](const QString&) -> QPixmap {
+        ++asked;
+        throw std::runtime_error("disk on fire");
+    });
+    EXPECT_THROW(Pictures::get("Unlucky"), std::runtime_error);
+    EXPECT_THROW(Pictures::get("Unlucky"), std::runtime_error);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(Pictures, ProductPictureBySizeClassAndAppearance) {
+    EXPECT_EQ(Pictures::productPictureName(0, false), "Qd640Bright");
+    EXPECT_EQ(Pictures::productPictureName(0, true), "Qd640Dark");
+    EXPECT_EQ(Pictures::productPictureName(1, true), "Qd1024Dark");
+    EXPECT_EQ(Pictures::productPictureName(2, false), "Qd1600Bright");
+    EXPECT_EQ(Pictures::productPictureName(3, false), "");
+    EXPECT_EQ(Pictures::productPictureName(-1, true), "");
+}
+
+TEST(Pictures, SavedGameSlotByStateSizeAndAppearance) {
+    struct Case {
+        int64_t size;
+        bool selected, occupied, dark;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, true, true, true, "SavedGmsBg234mDark"},
+        {1, true, false, true, "SavedGmsBg234hDark"},
+        {1, false, false, true, "SavedGmsBg234hDark"},
+        {1, false, true, true, "SavedGmsBg234Dark"},
+        {0, true, true, false, "SavedGmsBg144mBright"},
+        {2, false, true, true, "SavedGmsBg325Dark"},
+        {1, false, false, false, "SavedGmsBg234hBright"},
+        {3, true, true, false, ""},
+        {-1, false, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(Pictures::savedGameSlotName(c.size, c.selected, c.occupied, c.dark), c.expected);
+    }
+}
+
+TEST(Pictures, AppearanceFollowsTheDesktopAtEachCall) {
+    bool dark = false;
+    platform::setDarkAppearanceQuery([&] { return dark; });
+    EXPECT_EQ(Pictures::productPictureName(1), "Qd1024Bright");
+    EXPECT_EQ(Pictures::savedGameSlotName(0, false, true), "SavedGmsBg144Bright");
+    dark = true;
+    EXPECT_EQ(Pictures::productPictureName(1), "Qd1024Dark");
+    EXPECT_EQ(Pictures::savedGameSlotName(0, false, true), "SavedGmsBg144Dark");
+    platform::setDarkAppearanceQuery(nullptr);
+}
+
+TEST(Pictures, SplashAndOverloadVariants) {
+    EXPECT_EQ(Pictures::splashPictureName(0), "StartfensterBild640");
+    EXPECT_EQ(Pictures::splashPictureName(1), "StartfensterBild1024");
+    EXPECT_EQ(Pictures::splashPictureName(2), "StartfensterBild1600");
+    EXPECT_EQ(Pictures::splashPictureName(7), "");
+    EXPECT_EQ(Pictures::overloadMarkName("english"), "Overloadengl640");
+    EXPECT_EQ(Pictures::overloadMarkName("German"), "Overloadger640");
+    EXPECT_EQ(Pictures::overloadMarkName("french"), "");
+    EXPECT_EQ(Pictures::overloadMarkName(""), "");
+}
+
+TEST(Pictures, FleetPicturesBySizeClass) {
+    const auto small = Pictures::fleetPictures(0);
+    ASSERT_TRUE(small.has_value());
+    EXPECT_EQ(small->sea, "blue640");
+    EXPECT_EQ(small->seaCorner, QPoint(22, 126));
+    EXPECT_EQ(small->front, "Piraten100");
+    EXPECT_EQ(small->rear, "Piraten75");
+    const auto large = Pictures::fleetPictures(2);
+    ASSERT_TRUE(large.has_value());
+    EXPECT_EQ(large->sea, "blue1600");
+    EXPECT_EQ(large->seaCorner, QPoint(22, 191));
+    EXPECT_EQ(large->front, "Piraten300");
+    EXPECT_EQ(large->rear, "Piraten275");
+    EXPECT_EQ(Pictures::fleetPictures(1)->rear, "Piraten175");
+    EXPECT_FALSE(Pictures::fleetPictures(3).has_value());
+}
+
+TEST(Pictures, FleetSlotsInDrawingOrder) {
+    EXPECT_TRUE(Pictures::fleetSlotsInDrawingOrder(0).empty());
+    EXPECT_TRUE(Pictures::fleetSlotsInDrawingOrder(-4).empty());
+    EXPECT_EQ(Pictures::fleetSlotsInDrawingOrder(1), std::vector<int>{1});
+
+    const std::vector<int> eighteen = Pictures::fleetSlotsInDrawingOrder(18);
+    ASSERT_EQ(eighteen.size(), 18u);
+    EXPECT_EQ(eighteen.front(), 1);
+    EXPECT_EQ(eighteen.back(), 18);
+
+    const std::vector<int> nineteen = Pictures::fleetSlotsInDrawingOrder(19);
+    ASSERT_EQ(nineteen.size(), 19u);
+    EXPECT_EQ(nineteen.front(), 19);  // the rear ship first, under the front ones
+    EXPECT_EQ(nineteen[1], 1);
+    EXPECT_EQ(nineteen.back(), 18);
+
+    const std::vector<int> many = Pictures::fleetSlotsInDrawingOrder(48);
+    ASSERT_EQ(many.size(), 36u);
+    EXPECT_EQ(many.front(), 19);
+    EXPECT_EQ(many[17], 36);
+    EXPECT_EQ(many[18], 1);
+    EXPECT_EQ(many.back(), 18);
+}
+
+TEST(Pictures, EveryChosenVariantExists) {
+    for (int64_t size = 0; size <= 2; ++size) {
+        for (const bool dark : {false, true}) {
+            EXPECT_FALSE(Pictures::get(Pictures::productPictureName(size, dark)).isNull());
+            for (const bool selected : {false, true}) {
+                for (const bool occupied : {false, true}) {
+                    const QString name =
+                        Pictures::savedGameSlotName(size, selected, occupied, dark);
+                    EXPECT_FALSE(Pictures::get(name).isNull()) << name.toStdString();
+                }
+            }
+        }
+        EXPECT_FALSE(Pictures::get(Pictures::splashPictureName(size)).isNull());
+        const auto fleet = Pictures::fleetPictures(size);
+        ASSERT_TRUE(fleet.has_value());
+        for (const QString& name : {fleet->sea, fleet->front, fleet->rear}) {
+            EXPECT_FALSE(Pictures::get(name).isNull()) << name.toStdString();
+        }
+    }
+}
+
+}  // namespace
