@@ -257,6 +257,7 @@ class App {
     void ShowDonateWndw();
     void ShowElderMorrek1Slider();
     void ShowElderMorrek2Slider();
+    void ShowLeavePortWndw();
     // Shows the new-game dialog; returns how this dialog, not one opened by a
     // loader started from it, was closed.
     NewGameResult DisplayNewGameWndw();

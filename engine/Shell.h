@@ -31,6 +31,7 @@ enum class Window {
     Piratenfenster,
     Piratenfenster1024,
     Piratenfenster1600,
+    LeavePort,
 };
 
 // The one narrow way from the game rules to the screen. The Qt shell implements

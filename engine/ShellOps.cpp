@@ -183,6 +183,10 @@ void App::ShowElderMorrek1Slider() {
 void App::ShowElderMorrek2Slider() {
     zeigeFenster(Window::ElderMorrekFenster2Slider);
 }
+// Checks nothing: the commands that open it refuse an overloaded ship first.
+void App::ShowLeavePortWndw() {
+    zeigeFenster(Window::LeavePort);
+}
 NewGameResult App::DisplayNewGameWndw() {
     // Open Game runs a loader inside the dialog, and the loader may show a new-game
     // dialog of its own: its result must not become this dialog's.
