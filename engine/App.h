@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/MainWindowModel.h"
 #include "engine/Shell.h"
 #include "platform/core/CheckedArray.h"
+
+class Menu;
 
 // How the new-game dialog was closed.
 enum class NewGameResult { Cancel, OK, OpenGame };
@@ -267,6 +271,43 @@ class App {
     void CheckFoldersExternal();
     void ReadPreferencesPre();
     void SavePreferences();
+
+    // ---- Menus ----
+    // The menu bar the application carries, installed at start-up. The item
+    // accessors raise NilObjectException without one.
+    Menu* MenuBar = nullptr;
+    // The handlers bound to the menu items by item name; an item array's handler
+    // receives the chosen item's index number. Each tells whether it handled it.
+    std::map<std::string, std::function<bool(int64_t)>> MenuHandlers;
+    void Event_EnableMenuItems();
+    bool _AppleAbout_Action();
+    bool _HelpQuendalMenu_Action();
+    bool _FilesaveMenu_Action();
+    bool _FileOpenMenu_Action();
+    bool _HilfeOriginalMenu_Action();
+    bool _HilfeGeldgeberMenu_Action();
+    bool _Voreinstellungsmenu_Action();
+    bool _ChoosenCMdMenu_Action(int64_t index);
+    bool _HelpReadmeMenu_Action();
+    bool _HideCompradorMenuitem_Action();
+    bool _FileExportMenuitem_Action();
+    bool _FileImportMenuitem_Action();
+    bool _FileNewMenu_Action(int64_t index);
+    bool _WndwMainItem_Action();
+    bool _WndwAboutItem_Action();
+    bool _WndwPrefsItem_Action();
+    bool _WndwOrigItem_Action();
+    bool _WndwGeldgeberItem_Action();
+    bool _WndwHintsItem_Action();
+    bool _WndwZebMsgItem_Action();
+    bool _WndwCommandsItem_Action();
+    void ShowBankBesuchenWndw();
+    void ShowSaveGmsWndwMethod();
+    void ShowCheatsWndw();
+    // Saved games through the player's file dialogs and the browser.
+    void FileOpenPreMethod();
+    void FileOpenMethod();
+    void FileSaveMethod();
 
   private:
     // A modal step ran: did the game it belonged to end or get replaced?

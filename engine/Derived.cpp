@@ -12,7 +12,7 @@ namespace {
 // of millions keeps all its digits (12,345,678,901 shows "12345 Million").
 std::string moneyForm(int64_t value, int64_t& millions) {
     if (value <= 999999) return platform::intText(value);
-    millions = sat::fromDouble(static_cast<double>(value) / 1000000.0);
+    millions = value / 1000000;  // exact, where a Double would round 999,999,999,999,999,999 up
     return platform::intText(millions) + " Million";
 }
 

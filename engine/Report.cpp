@@ -1,8 +1,6 @@
-#include <algorithm>
-#include <cctype>
-
 #include "engine/App.h"
 #include "engine/Names.h"
+#include "engine/TextCompare.h"
 #include "platform/core/Numbers.h"
 #include "texts/GeldTexte.h"
 #include "texts/Localization.h"
@@ -13,15 +11,6 @@
 #include "texts/Warentexte.h"
 
 namespace {
-
-bool endsWithIgnoringCase(const std::string& text, const std::string& tail) {
-    if (tail.size() > text.size()) return false;
-    return std::equal(tail.begin(), tail.end(),
-                      text.end() - static_cast<std::ptrdiff_t>(tail.size()), [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
 
 std::string filled(const std::string& text, const char* token, int64_t value) {
     return texts::fillPlaceholder(text, token, platform::intText(value));
@@ -124,7 +113,7 @@ void App::CompradorZeigenachricht() {
     }
     if (w.CompradorText.empty()) {
         w.CompradorText = CmprdorText;
-    } else if (!endsWithIgnoringCase(w.CompradorText, CmprdorText)) {
+    } else if (!textcompare::endsWith(w.CompradorText, CmprdorText)) {
         w.CompradorText += '\r';
         w.CompradorText += CmprdorText;
     }

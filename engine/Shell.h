@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The windows the game rules open. Each is shown modally within the main window
 // and the call returns when it has closed; the window reads and writes App.
@@ -32,6 +33,19 @@ enum class Window {
     Piratenfenster1024,
     Piratenfenster1600,
     LeavePort,
+    BankBesuchen,
+    SaveGamesWndw,
+    CheatsWindow,
+    Voreinstellungen,
+    ZebulorStartfenster,
+    // Shown without blocking (Shell::showWindow): an open one comes to the front.
+    Fenster1,
+    AboutWindow,
+    Hilfefenster,
+    HilfeOriginalFenster,
+    HilfeGeldgeberFenster,
+    ZebMsgfenster,
+    CommandsWindow,
 };
 
 // The one narrow way from the game rules to the screen. The Qt shell implements
@@ -47,6 +61,10 @@ class Shell {
     // Presents the event message window with the text of App.Nachricht. It does
     // not block.
     virtual void showEventMessage() = 0;
+    // Shows the window without blocking, or brings the open one to the front.
+    virtual void showWindow(Window) {}
+    // The titles of the application's open windows, in the desktop's order.
+    virtual std::vector<std::string> openWindowTitles() { return {}; }
     // The main window's model in App changed: render it.
     virtual void mainWindowChanged() = 0;
     // Ends the process with this status at once. Never returns: no game code may

@@ -1,5 +1,6 @@
 #include "engine/App.h"
 #include "engine/Names.h"
+#include "engine/TextCompare.h"
 #include "platform/core/Environment.h"
 #include "texts/Localization.h"
 #include "texts/Reisetexte.h"
@@ -43,16 +44,17 @@ void App::WndwSizeAvailableMethod() {
 
 void App::SetWndwTitle() {
     Hauptfenster.Fenstertext0 = NameDerFirma;
-    const auto endsWith = [](const std::string& s, const std::string& tail) {
-        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-    };
     if (NameOfSavedGame.empty()) {
         Hauptfenster.Titel = "Quendal (macOS) Remake";
     } else {
-        if (!endsWith(NameOfSavedGame, ".quendal") && !endsWith(NameOfSavedGame, ".qdl"))
-            NameOfSavedGame += ".quendal";
         std::string shown = NameOfSavedGame;
-        shown.erase(shown.size() - (endsWith(shown, ".qdl") ? 4 : 8));
+        if (textcompare::endsWith(shown, ".quendal")) {
+            shown.erase(shown.size() - 8);
+        } else if (textcompare::endsWith(shown, ".qdl")) {
+            shown.erase(shown.size() - 4);
+        } else {
+            NameOfSavedGame += ".quendal";
+        }
         Hauptfenster.Titel = "Quendal (macOS) Remake ('" + shown + "')";
     }
     fensterGeaendert();
@@ -62,12 +64,10 @@ void App::SetWndwSize() {
     SetWndwTitle();
     aktualisieren();
     aktualisiereOrt();
-    ToolitemShipEnableMethod();
-    if (PriceForNewCannon > 0) {
-        ToolitemCannonEnableMethod();
-    } else {
-        ToolitemCannonDisableMethod();
-    }
+    // Switches items off only, each by its own offer: a standing ship offer keeps
+    // the ship item although no cannon is offered.
+    if (PriceForNewShip < 1) ToolitemShipDisableMethod();
+    if (PriceForNewCannon < 1) ToolitemCannonDisableMethod();
 }
 
 void App::RemoveChr13Method() {

@@ -24,6 +24,8 @@ class ScriptedShell : public Shell {
     void showModal(Window window) override;
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void showEventMessage() override { eventMessages.push_back(app_.EreignisNachrichtText()); }
+    void showWindow(Window window) override { windows.push_back(window); }
+    std::vector<std::string> openWindowTitles() override { return openTitles; }
     void mainWindowChanged() override { ++renders; }
     [[noreturn]] void endProcess(int status) override { throw ProcessEnded{status}; }
 
@@ -34,7 +36,11 @@ class ScriptedShell : public Shell {
     // The answer to each question: true presses OK, false the second button.
     std::map<int64_t, bool> answers{{1, false}, {2, false}, {3, false}, {4, true}};
 
+    // The titles the desktop reports as open windows.
+    std::vector<std::string> openTitles;
+
     std::vector<Window> shown;
+    std::vector<Window> windows;  // shown without blocking
     std::vector<int64_t> questions;
     std::vector<std::string> messages;
     std::vector<std::string> eventMessages;
