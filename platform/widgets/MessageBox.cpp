@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/widgets/Captions.h"
+#include "platform/widgets/MainWindow.h"
+
 namespace platform {
 
 namespace {
@@ -13,19 +16,22 @@ std::function<void(const std::string&)>& handler() {
 }
 }  // namespace
 
-void setMessageBoxHandler(std::function<void(const std::string&)> h) { handler() = std::move(h); }
+void setMessageBoxHandler(std::function<void(const std::string&)> h) {
+    handler() = std::move(h);
+}
 
 void messageBox(const std::string& text) {
     if (handler()) {
         handler()(text);
         return;
     }
-    QString shown = QString::fromStdString(text);
-    shown.replace(QChar('\r'), QChar('\n'));
-    QMessageBox box(QApplication::activeWindow());
+    QWidget* parent = mainWindow() ? mainWindow() : QApplication::activeWindow();
+    QMessageBox box(parent);
     box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(shown);
+    box.setTextFormat(Qt::PlainText);  // a "<" in a game text stays a "<"
+    box.setText(displayText(text));
     box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();
 }
 

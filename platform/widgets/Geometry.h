@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Geometry of the layout tables: positions and sizes are in points, which are Qt's
+// device-independent pixels, in the window's content coordinates. "N points" of a
+// font is QFont::setPixelSize(N); the system font is the application's font family,
+// the small system font is 11 px.
+namespace platform {
+
+inline constexpr int kSystemFontSize = 12;
+inline constexpr int kSmallSystemFontSize = 11;
+
+// The name of a control-array member: "Zahlentext(3)".
+QString memberName(const std::string& name, int64_t index);
+
+// Sets the control's name and its place in its parent's coordinates.
+void place(QWidget* control, const QString& name, const QRect& rect);
+void place(QWidget* control, const QRect& rect);
+
+// Sets the place given in the window's content coordinates, for controls inside a
+// group box or panel whose table gives window coordinates.
+void placeInWindow(QWidget* control, const QRect& windowRect);
+
+// Creates a control of class T in parent, named and placed:
+//     auto* ok = platform::make<QPushButton>(this, "OKButton", {211, 119, 69, 20});
+template <typename T>
+T* make(QWidget* parent, const QString& name, const QRect& rect) {
+    auto* control = new T(parent);
+    place(control, name, rect);
+    return control;
+}
+
+// The application's font at a size in points (pixels), optionally bold.
+QFont systemFont(int points = kSystemFontSize, bool bold = false);
+inline QFont smallSystemFont() {
+    return systemFont(kSmallSystemFontSize);
+}
+
+// A font of the given family at a size in points; an empty family or "System" is the
+// system font.
+QFont namedFont(const QString& family, int points, bool bold = false);
+
+}  // namespace platform

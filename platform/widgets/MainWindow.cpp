@@ -1,0 +1,23 @@
+#include "platform/widgets/MainWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+QPointer<QWidget>& registered() {
+    static QPointer<QWidget> window;
+    return window;
+}
+}  // namespace
+
+void setMainWindow(QWidget* window) {
+    registered() = window;
+}
+
+QWidget* mainWindow() {
+    return registered().data();
+}
+
+}  // namespace platform

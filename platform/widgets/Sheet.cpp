@@ -1,0 +1,98 @@
+#include "platform/widgets/Sheet.h"
+
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "platform/widgets/Application.h"
+#include "platform/widgets/MainWindow.h"
+
+namespace platform {
+
+Sheet::Sheet(QSize contentSize, QWidget* parent) : QDialog(parent ? parent : mainWindow()) {
+    setFixedSize(contentSize);
+    setSizeGripEnabled(false);
+}
+
+void Sheet::setDefaultButton(QPushButton* button) {
+    if (default_) default_->setDefault(false);
+    default_ = button;
+    if (button) {
+        button->setAutoDefault(false);
+        button->setDefault(true);  // the look of the default button
+    }
+}
+
+void Sheet::setCancelButton(QPushButton* button) {
+    cancel_ = button;
+    if (button) button->setAutoDefault(false);
+}
+
+void Sheet::showModal() {
+    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    exec();  // exec() copes with the sheet being deleted inside its own loop
+}
+
+void Sheet::press(QPushButton* button) {
+    if (button && button->isEnabled() && !button->isHidden()) button->click();
+}
+
+void Sheet::pressDefault() {
+    press(default_.data());
+}
+
+void Sheet::pressCancel() {
+    press(cancel_.data());
+}
+
+void Sheet::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+        event->accept();
+        guarded([this] { pressDefault(); });
+        return;
+    }
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        event->accept();
+        guarded([this] { pressCancel(); });
+        return;
+    }
+    // Not QDialog's handler: it would press auto-default buttons and reject on Escape.
+    QWidget::keyPressEvent(event);
+}
+
+void Sheet::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        QDialog::closeEvent(event);  // the program closes the sheet: it closes
+        return;
+    }
+    // The window manager's close stands for the cancel button. Pressed after this
+    // close has been refused, so that the button's handler can close the sheet.
+    event->ignore();
+    QMetaObject::invokeMethod(
+        this, [this] { guarded([this] { pressCancel(); }); }, Qt::QueuedConnection);
+}
+
+void Sheet::showEvent(QShowEvent* event) {
+    clearAutoDefaults();
+    QDialog::showEvent(event);
+}
+
+bool Sheet::event(QEvent* event) {
+    // Buttons added after the sheet is shown are polished when they appear.
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* button = qobject_cast<QPushButton*>(static_cast<QChildEvent*>(event)->child()))
+            button->setAutoDefault(false);
+    }
+    return QDialog::event(event);
+}
+
+void Sheet::clearAutoDefaults() {
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+
+// The base of every sheet and modal window: a QDialog of fixed content size, attached
+// to the main window when one is registered and run window-modal with exec().
+//
+// Keys and closing, as on the original desktop:
+// - Return and Enter press only the button named default (setDefaultButton); with
+//   none they do nothing. Alt+Return and Alt+Enter press it too, since window managers
+//   often take Alt+click for themselves: the handler then finds platform::optionKeyDown()
+//   true, as an Option-click would.
+// - Escape and the window manager's close press the button named cancel
+//   (setCancelButton); with none they are ignored.
+// - A window that needs other rules overrides pressDefault() and pressCancel().
+// - No push button is an auto-default button, so focus never moves the default.
+// Code that closes the sheet (close(), accept(), reject(), done()) always closes it.
+namespace platform {
+
+class Sheet : public QDialog {
+    Q_OBJECT
+  public:
+    // parent nullptr means the registered main window (or none).
+    explicit Sheet(QSize contentSize, QWidget* parent = nullptr);
+
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
+    QPushButton* defaultButton() const { return default_.data(); }
+    QPushButton* cancelButton() const { return cancel_.data(); }
+
+    // Shows the sheet window-modally (application-modal without a parent) and returns
+    // when it has closed. A sheet held by a WindowSlot may already be deleted then:
+    // touch nothing of it afterwards; read the results from the game state.
+    void showModal();
+
+  protected:
+    // Return/Enter (also with Alt): press the default button when it is enabled and
+    // not hidden.
+    virtual void pressDefault();
+    // Escape and the window manager's close: press the cancel button likewise.
+    virtual void pressCancel();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    static void press(QPushButton* button);
+    void clearAutoDefaults();
+
+    QPointer<QPushButton> default_;
+    QPointer<QPushButton> cancel_;
+};
+
+}  // namespace platform

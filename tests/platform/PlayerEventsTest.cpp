@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/widgets/PlayerEvents.h"
+
+namespace {
+
+TEST(PlayerEvents, SliderValuesAndRangesSetByCodeAreNotReported) {
+    QWidget window;
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    std::vector<int> reported;
+    platform::onPlayerValueChange(slider, [&](int v) { reported.push_back(v); });
+    slider->setRange(0, 100);
+    slider->setValue(50);
+    slider->setMaximum(30);  // clamps the value: still code
+    slider->setTickInterval(5);
+    EXPECT_EQ(slider->value(), 30);
+    slider->setMinimum(35);  // raises the value: still code
+    EXPECT_EQ(slider->value(), 35);
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST(PlayerEvents, SliderMovesByThePlayerAreReportedAfterTheChange) {
+    QWidget window;
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    slider->setRange(0, 10);
+    slider->setPageStep(5);
+    std::vector<int> reported;
+    platform::onPlayerValueChange(slider, [&](int v) {
+        EXPECT_EQ(slider->value(), v);
+        reported.push_back(v);
+    });
+    window.show();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(reported, (std::vector<int>{1, 6, 10}));
+    // At the maximum a further move changes nothing and reports nothing, and the
+    // next change by code is still not taken for the player's.
+    QTest::keyClick(slider, Qt::Key_Right);
+    slider->setValue(3);
+    EXPECT_EQ(reported.size(), 3u);
+}
+
+TEST(PlayerEvents, ScrollBarDragIsReported) {
+    QWidget window;
+    auto* bar = new QScrollBar(Qt::Vertical, &window);
+    bar->setRange(0, 99);
+    std::vector<int> reported;
+    platform::onPlayerValueChange(bar, [&](int v) { reported.push_back(v); });
+    bar->setSliderDown(true);  // as a drag does
+    bar->setSliderPosition(42);
+    bar->setSliderDown(false);
+    EXPECT_EQ(reported, std::vector<int>{42});
+}
+
+TEST(PlayerEvents, ButtonsReportPressesNotCheckMarksSetByCode) {
+    QWidget window;
+    auto* check = new QCheckBox(QStringLiteral("Check"), &window);
+    auto* radio = new QRadioButton(QStringLiteral("Radio"), &window);
+    auto* push = new QPushButton(QStringLiteral("Push"), &window);
+    check->setGeometry(0, 0, 100, 20);
+    radio->setGeometry(0, 30, 100, 20);
+    push->setGeometry(0, 60, 100, 20);
+    int checks = 0, radios = 0, pushes = 0;
+    platform::onPress(check, [&] { ++checks; });
+    platform::onPress(radio, [&] { ++radios; });
+    platform::onPress(push, [&] { ++pushes; });
+    check->setChecked(true);
+    check->setChecked(false);
+    radio->setChecked(true);
+    EXPECT_EQ(checks + radios + pushes, 0);
+    window.show();
+    QTest::mouseClick(check, Qt::LeftButton);
+    QTest::mouseClick(radio, Qt::LeftButton);
+    QTest::mouseClick(push, Qt::LeftButton);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(radios, 1);
+    EXPECT_EQ(pushes, 1);
+}
+
+TEST(PlayerEvents, TextFieldsReportTypingNotSetText) {
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    std::vector<QString> edits;
+    platform::onPlayerTextEdit(field, [&](const QString& t) {
+        edits.push_back(t);
+        field->setText(t.toUpper());  // a handler writing back does not loop
+    });
+    field->setText(QStringLiteral("Quendal"));
+    EXPECT_TRUE(edits.empty());
+    field->clear();
+    window.show();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    EXPECT_EQ(edits, (std::vector<QString>{QStringLiteral("a"), QStringLiteral("Ab")}));
+    EXPECT_EQ(field->text(), QStringLiteral("AB"));
+}
+
+TEST(PlayerEvents, ComboBoxesReportChoicesNotCurrentIndexSetByCode) {
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    box->addItems(
+        {QStringLiteral("Hong Kong"), QStringLiteral("Shanghai"), QStringLiteral("Saigon")});
+    std::vector<int> chosen;
+    platform::onPlayerChoice(box, [&](int i) { chosen.push_back(i); });
+    box->setCurrentIndex(2);
+    EXPECT_TRUE(chosen.empty());
+    window.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(chosen, std::vector<int>{1});
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/core/Environment.h"
+#include "platform/widgets/DesktopQueries.h"
+#include "platform/widgets/MainWindow.h"
+#include "platform/widgets/Sheet.h"
+
+namespace {
+
+// A small sheet as the windows build them: OK, Cancel, another button and a field.
+class TestSheet : public platform::Sheet {
+  public:
+    explicit TestSheet(bool withDefault = true, bool withCancel = true)
+        : platform::Sheet(QSize(300, 157)) {
+        field = new QLineEdit(this);
+        other = new QPushButton(QStringLiteral("Other"), this);
+        ok = new QPushButton(QStringLiteral("OK"), this);
+        cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            ++okPresses;
+            optionAtOk = platform::optionKeyDown();
+        });
+        connect(cancel, &QPushButton::clicked, this, [this] {
+            ++cancelPresses;
+            close();
+        });
+        connect(other, &QPushButton::clicked, this, [this] { ++otherPresses; });
+        if (withDefault) setDefaultButton(ok);
+        if (withCancel) setCancelButton(cancel);
+    }
+    QLineEdit* field;
+    QPushButton* other;
+    QPushButton* ok;
+    QPushButton* cancel;
+    int okPresses = 0;
+    int cancelPresses = 0;
+    int otherPresses = 0;
+    bool optionAtOk = false;
+};
+
+// The window manager's close: a spontaneous close event on the sheet's window.
+void windowManagerClose(QWidget* window) {
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+TEST(Sheet, HasTheFixedContentSizeAndNoAutoDefaultButtons) {
+    TestSheet sheet;
+    sheet.show();
+    EXPECT_EQ(sheet.size(), QSize(300, 157));
+    EXPECT_EQ(sheet.minimumSize(), QSize(300, 157));
+    EXPECT_EQ(sheet.maximumSize(), QSize(300, 157));
+    for (QPushButton* b : {sheet.ok, sheet.cancel, sheet.other}) EXPECT_FALSE(b->autoDefault());
+    EXPECT_TRUE(sheet.ok->isDefault());
+    EXPECT_EQ(sheet.defaultButton(), sheet.ok);
+    EXPECT_EQ(sheet.cancelButton(), sheet.cancel);
+}
+
+TEST(Sheet, IsAttachedToTheRegisteredMainWindow) {
+    QWidget main;
+    platform::setMainWindow(&main);
+    {
+        TestSheet sheet;
+        EXPECT_EQ(sheet.parentWidget(), &main);
+        EXPECT_TRUE(sheet.isWindow());
+    }
+    platform::setMainWindow(nullptr);
+    TestSheet loose;
+    EXPECT_EQ(loose.parentWidget(), nullptr);
+}
+
+TEST(Sheet, ReturnAndEnterPressTheDefaultButton) {
+    TestSheet sheet;
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    QTest::keyClick(&sheet, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(sheet.field, Qt::Key_Return);  // from the text field
+    EXPECT_EQ(sheet.okPresses, 3);
+    EXPECT_EQ(sheet.cancelPresses, 0);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(Sheet, ReturnOnAnotherFocusedButtonStillPressesOnlyTheDefault) {
+    TestSheet sheet;
+    sheet.show();
+    sheet.other->setFocus();
+    QTest::keyClick(sheet.other, Qt::Key_Return);
+    EXPECT_EQ(sheet.okPresses, 1);
+    EXPECT_EQ(sheet.otherPresses, 0);
+}
+
+TEST(Sheet, ReturnWithoutADefaultButtonDoesNothing) {
+    TestSheet sheet(false, true);
+    sheet.show();
+    sheet.other->setFocus();
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    QTest::keyClick(sheet.other, Qt::Key_Return);
+    EXPECT_EQ(sheet.okPresses + sheet.otherPresses + sheet.cancelPresses, 0);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(Sheet, ADisabledOrHiddenDefaultIsNotPressed) {
+    TestSheet sheet;
+    sheet.show();
+    sheet.ok->setEnabled(false);
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    sheet.ok->setEnabled(true);
+    sheet.ok->hide();
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_EQ(sheet.okPresses, 0);
+}
+
+TEST(Sheet, EscapePressesTheCancelButton) {
+    TestSheet sheet;
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_EQ(sheet.cancelPresses, 1);
+    EXPECT_FALSE(sheet.isVisible());  // the cancel handler closed it
+}
+
+TEST(Sheet, EscapeWithoutACancelButtonIsIgnored) {
+    TestSheet sheet(true, false);
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_EQ(sheet.cancelPresses, 0);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(Sheet, EscapeOnADisabledCancelIsIgnored) {
+    TestSheet sheet;
+    sheet.show();
+    sheet.cancel->setEnabled(false);
+    sheet.cancel->hide();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_EQ(sheet.cancelPresses, 0);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(Sheet, WindowManagerClosePressesCancel) {
+    TestSheet sheet;
+    sheet.show();
+    windowManagerClose(&sheet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.cancelPresses, 1);
+    EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST(Sheet, WindowManagerCloseWithoutCancelIsIgnored) {
+    TestSheet sheet(true, false);
+    sheet.show();
+    windowManagerClose(&sheet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.cancelPresses, 0);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(Sheet, CodeClosesASheetWithoutCancel) {
+    TestSheet sheet(true, false);
+    sheet.show();
+    EXPECT_TRUE(sheet.close());
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(sheet.cancelPresses, 0);
+}
+
+// A window that overrides both rules.
+class OverridingSheet : public TestSheet {
+  public:
+    int returns = 0;
+    int cancels = 0;
+
+  protected:
+    void pressDefault() override { ++returns; }
+    void pressCancel() override { ++cancels; }
+};
+
+TEST(Sheet, AWindowMayOverrideBothRules) {
+    OverridingSheet sheet;
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    windowManagerClose(&sheet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.returns, 1);
+    EXPECT_EQ(sheet.cancels, 2);
+    EXPECT_EQ(sheet.okPresses + sheet.cancelPresses, 0);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(Sheet, AltReturnPressesTheDefaultWithTheOptionKeyDown) {
+    platform::installDesktopQueries();
+    TestSheet sheet;
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(sheet.okPresses, 1);
+    EXPECT_TRUE(sheet.optionAtOk);
+    QTest::keyClick(&sheet, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(sheet.okPresses, 2);
+    EXPECT_TRUE(sheet.optionAtOk);
+    // The Option key is read at the moment: a plain Return finds it up.
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_EQ(sheet.okPresses, 3);
+    EXPECT_FALSE(sheet.optionAtOk);
+    EXPECT_FALSE(platform::optionKeyDown());
+}
+
+TEST(Sheet, OtherModifiersLeaveReturnAndEscapeAlone) {
+    TestSheet sheet;
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(&sheet, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_EQ(sheet.okPresses + sheet.cancelPresses, 0);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+}  // namespace
