@@ -3,8 +3,12 @@
 // One line per window subsystem: each declares and defines its own
 // register...Windows() in its folder.
 
+void registerBuyWindows();
+
 namespace shell {
 
-void registerAllWindows() {}
+void registerAllWindows() {
+    registerBuyWindows();
+}
 
 }  // namespace shell

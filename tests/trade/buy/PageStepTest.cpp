@@ -9,6 +9,10 @@ struct Band {
     int64_t step;
 };
 
+inline void PrintTo(const Band& b, std::ostream* os) {
+    *os << "maximum " << b.maximum;
+}
+
 class PageStep : public ::testing::TestWithParam<Band> {};
 
 TEST_P(PageStep, FollowsTheBandOfTheMaximum) {

@@ -15,6 +15,10 @@ struct Press {
     int downs;
 };
 
+inline void PrintTo(const Press& p, std::ostream* os) {
+    *os << "y " << p.y;
+}
+
 class ArrowHalves : public ::testing::TestWithParam<Press> {};
 
 TEST_P(ArrowHalves, OnePressIsOneStepOfItsHalf) {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "platform/core/CheckedArray.h"
+#include "platform/widgets/AmountSlider.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/UpDownArrows.h"
+#include "trade/buy/PurchaseSheet.h"
+
+// The all-goods purchase sheet: one slider with arrows per good, bounded so that the
+// whole purchase fits the cash and the free room of the hold or, in Hong Kong, the
+// warehouse. It books nothing: OK leaves the amounts in App.Handel and sets App.au.
+class KaufFenster : public buy::PurchaseSheet {
+    Q_OBJECT
+  public:
+    // The open sheet, or a new one.
+    static KaufFenster& instance();
+    static KaufFenster* find();
+
+    KaufFenster();
+
+    // The goods rows, by goods index (0 Opium, 1 Silk, 2 Arms, 3 General Cargo).
+    QGroupBox& KaufGruppe(int64_t index) const { return groups_(index); }
+    platform::AmountSlider& KaufSlider(int64_t index) const { return sliders_(index); }
+    QLabel& KaufText(int64_t index) const { return centreTexts_(index); }
+    QLabel& LinkeSpalte(int64_t index) const { return leftLabels_(index); }
+    QLabel& RechteSpalte(int64_t index) const { return rightLabels_(index); }
+    platform::UpDownArrows& UpDownArrows1(int64_t index) const { return arrows_(index); }
+
+    // Handlers.
+    void KaufButtons_Action(int64_t index) override;
+    void KaufSlider_ValueChanged(int64_t index);
+    void UpDownArrows1_Down(int64_t index);
+    void UpDownArrows1_Up(int64_t index);
+    void Timer1_Action() override;
+    void Event_Open() override;
+
+    // Limits and enabling.
+    void VersteckeNuller();
+    void ZeigeAlles();
+    void Zeigecheckbox1();
+    void ResetDisplayMethod();
+    void PlaceToShipDisplay() override;
+    void PlaceToHouseDisplay() override;
+    void SetPagestep();
+
+    // Each good's maximum from the whole cash and the whole room of the target.
+    platform::CheckedArray<int64_t, 4> MaxValue;
+    // The good used last.
+    int64_t ResetDisplayValue = 0;
+
+  private:
+    void CreateControls();
+    void createRow(int64_t good);
+    void arrowStep(int64_t index, int64_t step);
+    void writeCentreText(int64_t index, int64_t amount);
+    // The free room of the current target, a negative one counting as none.
+    int64_t targetRoom() const;
+    // Maxima for a new target; amounts above them are cut in goods order.
+    void showTargetLimits(int64_t room);
+    int64_t amountSum() const;
+
+    platform::ControlArray<QGroupBox> groups_{"KaufGruppe"};
+    platform::ControlArray<platform::AmountSlider> sliders_{"KaufSlider"};
+    platform::ControlArray<QLabel> centreTexts_{"KaufText"};
+    platform::ControlArray<QLabel> leftLabels_{"LinkeSpalte"};
+    platform::ControlArray<QLabel> rightLabels_{"RechteSpalte"};
+    platform::ControlArray<platform::UpDownArrows> arrows_{"UpDownArrows1"};
+};
