@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+class App;
+
+// Saved games dropped on the main window.
+namespace mainwindow {
+
+// Opens the file named in App.DontAskForSavegameStr without asking.
+using OpenStep = std::function<void()>;
+
+// A drag is taken when at least one of its files is a saved game.
+bool acceptsDrop(const std::vector<std::filesystem::path>& files);
+
+// Hands every file, in the order of the drag, to the open step: files that do not
+// exist are passed over quietly, iWork documents and applications with their
+// messages. App.DontAskForSavegame is false afterwards, also when opening a file
+// failed (the failure then propagates and the later files are not handled).
+void dropSavedGames(App& app, const std::vector<std::filesystem::path>& files,
+                    const OpenStep& open);
+
+}  // namespace mainwindow

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAction>
+#include <QString>
+#include <QToolBar>
+#include <QToolButton>
+#include <vector>
+
+// The main window's toolbar: eight buttons, each named after its member. Six open a
+// menu on click (the window attaches the menus) and raise no plain action; Ship and
+// Cannon are push buttons. The bar cannot be moved, floated or hidden.
+class Toolbar640 : public QToolBar {
+    Q_OBJECT
+  public:
+    explicit Toolbar640(QWidget* parent = nullptr);
+
+    QAction* ToolItemBuy = nullptr;
+    QAction* ToolItemSell = nullptr;
+    QAction* ToolItemBank = nullptr;
+    QAction* ToolItemTransfer = nullptr;
+    QAction* ToolItemQTrad = nullptr;
+    QAction* ToolItemShip = nullptr;
+    QAction* ToolItemCannon = nullptr;
+    QAction* ToolItemElderMorrek = nullptr;
+
+    // The button of that name ("ToolItemBuy"), or nullptr.
+    QAction* item(const QString& name) const;
+    // The eight buttons, left to right.
+    std::vector<QAction*> items() const;
+    // The widget that shows the button (for its menu and for clicks).
+    QToolButton* buttonFor(const QAction* item) const;
+    bool isDropDown(const QAction* item) const;
+
+    // Never wider than the window's content: longer captions (German) fold the last
+    // buttons into the bar's extension menu instead of widening the window.
+    QSize sizeHint() const override;
+
+  signals:
+    // A push button was pressed; carries the button's name.
+    void itemPressed(const QString& name);
+};
