@@ -4,11 +4,13 @@
 // register...Windows() in its folder.
 
 void registerBuyWindows();
+void registerSellWindows();
 
 namespace shell {
 
 void registerAllWindows() {
     registerBuyWindows();
+    registerSellWindows();
 }
 
 }  // namespace shell
