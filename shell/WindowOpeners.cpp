@@ -11,6 +11,20 @@ std::map<Window, Opener>& modalOpeners() {
     return openers;
 }
 
+std::map<Window, Opener>& windowOpeners() {
+    static std::map<Window, Opener> openers;
+    return openers;
+}
+
+bool openFrom(std::map<Window, Opener>& openers, Window window) {
+    const auto it = openers.find(window);
+    if (it == openers.end() || !it->second) return false;
+    // A copy: the opener may register again while its window is open.
+    const Opener open = it->second;
+    open();
+    return true;
+}
+
 Opener& eventMessageOpener() {
     static Opener opener;
     return opener;
@@ -18,18 +32,25 @@ Opener& eventMessageOpener() {
 
 }  // namespace
 
-void setModalOpener(Window window, Opener open) { modalOpeners()[window] = std::move(open); }
-
-bool openModal(Window window) {
-    const auto it = modalOpeners().find(window);
-    if (it == modalOpeners().end() || !it->second) return false;
-    // A copy: the opener may register again while its window is open.
-    const Opener open = it->second;
-    open();
-    return true;
+void setModalOpener(Window window, Opener open) {
+    modalOpeners()[window] = std::move(open);
 }
 
-void setEventMessageOpener(Opener open) { eventMessageOpener() = std::move(open); }
+bool openModal(Window window) {
+    return openFrom(modalOpeners(), window);
+}
+
+void setWindowOpener(Window window, Opener open) {
+    windowOpeners()[window] = std::move(open);
+}
+
+bool openWindow(Window window) {
+    return openFrom(windowOpeners(), window);
+}
+
+void setEventMessageOpener(Opener open) {
+    eventMessageOpener() = std::move(open);
+}
 
 bool openEventMessage() {
     if (!eventMessageOpener()) return false;

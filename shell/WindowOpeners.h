@@ -16,6 +16,12 @@ void setModalOpener(Window window, Opener open);
 // False when no opener is registered for the window.
 bool openModal(Window window);
 
+// Shows a window that does not block (help, about, commands), or brings the open
+// one to the front.
+void setWindowOpener(Window window, Opener open);
+// False when no opener is registered for the window.
+bool openWindow(Window window);
+
 // Presents the event message window for App.Nachricht (does not block).
 void setEventMessageOpener(Opener open);
 bool openEventMessage();

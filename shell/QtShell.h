@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Shell.h"
+
+// The game rules' way to the screen on the desktop: windows through the openers each
+// window folder registers, message boxes, and the main window with its menu bar.
+class QtShell : public Shell {
+  public:
+    // A window without a registered opener is not shown: its subsystem is not there yet.
+    void showModal(Window window) override;
+    void showMessage(const std::string& text) override;
+    void showEventMessage() override;
+    void showWindow(Window window) override;
+    std::vector<std::string> openWindowTitles() override;
+    void mainWindowChanged() override;
+    [[noreturn]] void endProcess(int status) override;
+};

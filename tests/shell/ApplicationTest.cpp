@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "platform/core/Environment.h"
+#include "platform/core/Random.h"
+#include "platform/widgets/MessageBox.h"
+#include "shell/MenuBarWidget.h"
+#include "shell/Startup.h"
+#include "shell/WindowOpeners.h"
+#include "support/EngineFixture.h"
+#include "texts/Localization.h"
+#include "ui/main/Fenster1.h"
+
+namespace {
+
+// The program as it starts: the early start-up with the desktop shell, then the Open
+// event with the first game, whose windows answer as a player would.
+class Application : public ::testing::Test {
+  protected:
+    Application() {
+        texts::setActiveLanguage("english");
+        platform::setMessageBoxHandler(
+            [this](const std::string& text) { messages.push_back(text); });
+    }
+    ~Application() override {
+        delete Fenster1::find();
+        app.reset();
+        for (Window window : {Window::NeuesSpielFenster640, Window::EreignisfensterDialog})
+            shell::setModalOpener(window, {});
+        shell::setEventMessageOpener({});
+        platform::setMessageBoxHandler({});
+        // The start-up installed the desktop's answers; the next tests set their own.
+        platform::setMainScreenQuery({});
+        platform::setOptionKeyQuery({});
+        platform::setDarkAppearanceQuery({});
+        platform::setTickCountQuery({});
+        platform::random().seed(0);
+    }
+
+    void start() {
+        app = _EarlyStartup();
+        platform::setMainScreenQuery([] { return platform::ScreenSize{1440, 900}; });
+        shell::setModalOpener(Window::NeuesSpielFenster640, [this] {
+            app->Startenmit = 0;
+            app->NameDerFirma = "Jardine Matheson";
+            app->au = true;
+            app->NeuesSpielErgebnis = NewGameResult::OK;
+        });
+        // The moneylender's question on the first arrival: declined.
+        shell::setModalOpener(Window::EreignisfensterDialog,
+                              [this] { questions.push_back(app->Frage); });
+        shell::setEventMessageOpener([] {});
+        platform::random().script(quendal_test::quietHongKongArrival());
+        runOpenEvent(*app);
+    }
+
+    std::unique_ptr<App> app;
+    std::vector<std::string> messages;
+    std::vector<int64_t> questions;
+};
+
+TEST_F(Application, StartsAGameAndShowsItInTheMainWindow) {
+    start();
+    Fenster1* window = Fenster1::find();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Quendal (macOS) Remake");
+    EXPECT_EQ(window->Fenstertext(0).text(), "Jardine Matheson");
+    EXPECT_EQ(window->Zahlentext(0).text(), "400");
+    EXPECT_EQ(window->Zahlentext(3).text(), "5000");
+    EXPECT_EQ(window->Zahlentext(6).text(), "60");
+    EXPECT_EQ(window->Textwert(0).text(), "Hong Kong");
+    EXPECT_EQ(window->Datum().text(), "January 15,1860");
+    EXPECT_EQ(questions, std::vector<int64_t>{1});
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(app->WndwSize, 2);
+}
+
+TEST_F(Application, TheMainWindowCarriesTheMenuBarWithTheScreensTitles) {
+    start();
+    shell::MenuBarWidget* bar = shell::menuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Fenster1::find()->menuWidget(), bar);
+    EXPECT_EQ(bar->menuOf("WndwMenu")->menuAction()->text(), "Window");
+    emit bar->menuOf("WndwMenu")->aboutToShow();
+    EXPECT_TRUE(bar->action("WndwMainItem")->isVisible());
+    EXPECT_FALSE(bar->action("WndwAboutItem")->isVisible());
+    // A report line shows the report; the bound toggle hides it again.
+    app->Nachricht = 9;
+    app->CompradorZeigenachricht();
+    EXPECT_EQ(Fenster1::find()->CompradorTextfield().toPlainText(), "Storm, Quendal!");
+    EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 1);
+    emit bar->menuOf("CommandsMenu")->aboutToShow();
+    bar->action("HideCompradorMenuitem")->trigger();
+    EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 0);
+}
+
+}  // namespace
