@@ -5,12 +5,14 @@
 
 void registerBuyWindows();
 void registerSellWindows();
+void registerLifecycleWindows();
 
 namespace shell {
 
 void registerAllWindows() {
     registerBuyWindows();
     registerSellWindows();
+    registerLifecycleWindows();
 }
 
 }  // namespace shell
