@@ -3,6 +3,7 @@
 
 #include "LifecycleTestSupport.h"
 #include "shell/Pictures.h"
+#include "shell/WindowOpeners.h"
 #include "texts/quendaltexte.h"
 #include "ui/lifecycle/AboutWindow.h"
 
@@ -35,6 +36,16 @@ TEST_F(About, OpensWithoutBlockingAndOnlyOnce) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<AboutWindow*>(w)) ++abouts;
     EXPECT_EQ(abouts, 1);
+}
+
+// The menu items reach it through the shell's opener for Window::AboutWindow.
+TEST_F(About, TheShellOpensItWithoutWaiting) {
+    ASSERT_TRUE(shell::openWindow(Window::AboutWindow));
+    AboutWindow* about = AboutWindow::find();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    ASSERT_TRUE(shell::openWindow(Window::AboutWindow));
+    EXPECT_EQ(AboutWindow::find(), about);
 }
 
 TEST_F(About, ShowsNameMakerVersionAndCredits) {
