@@ -8,6 +8,7 @@
 
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MainWindow.h"
+#include "platform/widgets/WindowSlot.h"
 
 namespace platform {
 
@@ -66,7 +67,7 @@ void Sheet::keyPressEvent(QKeyEvent* event) {
 }
 
 void Sheet::closeEvent(QCloseEvent* event) {
-    if (!event->spontaneous()) {
+    if (!detail::closeFromWindowManager(this, event)) {
         QDialog::closeEvent(event);  // the program closes the sheet: it closes
         return;
     }

@@ -25,10 +25,16 @@ bool CloseWatcher::eventFilter(QObject* watched, QEvent* event) {
             explicit Delivering(bool& f) : flag(f) { flag = true; }
             ~Delivering() { flag = false; }
         } delivering(delivering_);
+        window_->setProperty(kWindowManagerClose, event->spontaneous());
         QCoreApplication::sendEvent(window_, event);
+        window_->setProperty(kWindowManagerClose, QVariant());
     }
     if (event->isAccepted()) report();
     return true;
+}
+
+bool closeFromWindowManager(const QWidget* window, const QEvent* event) {
+    return event->spontaneous() || window->property(kWindowManagerClose).toBool();
 }
 
 void CloseWatcher::report() {

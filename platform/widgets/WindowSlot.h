@@ -23,6 +23,13 @@ namespace platform {
 
 namespace detail {
 
+// Re-sending a close event makes it look sent by the program; the watcher marks the
+// window while it re-sends one that came from the window manager.
+inline constexpr const char* kWindowManagerClose = "quendalWindowManagerClose";
+// True when this close event, or the one being re-sent for it, came from the
+// window manager rather than from the program.
+bool closeFromWindowManager(const QWidget* window, const QEvent* event);
+
 // Reports once that its window closed. Installed as the window's child by the slot.
 class CloseWatcher : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "platform/widgets/DesktopQueries.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/WindowSlot.h"
 
 namespace {
 
@@ -162,6 +163,20 @@ TEST(Sheet, WindowManagerCloseWithoutCancelIsIgnored) {
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet.cancelPresses, 0);
     EXPECT_TRUE(sheet.isVisible());
+}
+
+// Windows live in slots, whose watcher re-sends the close event to see whether it
+// was taken; the window manager's close must still read as the window manager's.
+TEST(Sheet, WindowManagerCloseWithoutCancelIsIgnoredForASheetInASlot) {
+    platform::WindowSlot<TestSheet> slot([] { return new TestSheet(true, false); });
+    TestSheet& sheet = slot.get();
+    sheet.show();
+    windowManagerClose(&sheet);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(slot.find(), &sheet);
+    sheet.close();  // by code it closes, and leaves its slot
+    EXPECT_EQ(slot.find(), nullptr);
 }
 
 TEST(Sheet, CodeClosesASheetWithoutCancel) {
