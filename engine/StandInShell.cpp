@@ -7,10 +7,7 @@
 void StandInShell::showModal(Window window) {
     switch (window) {
         case Window::NeuesSpielFenster640:
-            app_.Startenmit = 0;
-            app_.NameDerFirma = "Quendal";
-            app_.au = true;
-            app_.NeuesSpielErgebnis = NewGameResult::OK;
+            confirmNewGame(app_);
             break;
         case Window::EreignisfensterDialog:
             if (app_.Frage == 4) app_.EreignisfrageBestaetigen();
@@ -18,6 +15,13 @@ void StandInShell::showModal(Window window) {
         default:
             break;
     }
+}
+
+void StandInShell::confirmNewGame(App& app, const std::string& firm) {
+    app.Startenmit = 0;
+    app.NameDerFirma = firm;
+    app.au = true;
+    app.NeuesSpielErgebnis = NewGameResult::OK;
 }
 
 void StandInShell::endProcess(int status) {

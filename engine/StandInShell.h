@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Shell.h"
 
 class App;
@@ -17,6 +19,9 @@ class StandInShell : public Shell {
     void showEventMessage() override {}
     void mainWindowChanged() override {}
     [[noreturn]] void endProcess(int status) override;
+
+    // The new-game window confirmed: start option 0 for the given firm.
+    static void confirmNewGame(App& app, const std::string& firm = "Quendal");
 
   protected:
     App& app_;

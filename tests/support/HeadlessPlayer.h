@@ -5,6 +5,7 @@
 
 #include "engine/App.h"
 #include "engine/Shell.h"
+#include "engine/StandInShell.h"
 
 namespace quendal_test {
 
@@ -21,10 +22,7 @@ class HeadlessPlayer : public Shell {
     void showModal(Window window) override {
         switch (window) {
             case Window::NeuesSpielFenster640:
-                app_.Startenmit = 0;
-                app_.NameDerFirma = "Headless";
-                app_.au = true;
-                app_.NeuesSpielErgebnis = NewGameResult::OK;
+                StandInShell::confirmNewGame(app_, "Headless");
                 break;
             case Window::EreignisfensterDialog:
                 if (app_.Frage == 4) app_.EreignisfrageBestaetigen();

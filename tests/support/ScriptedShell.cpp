@@ -1,5 +1,7 @@
 #include "support/ScriptedShell.h"
 
+#include "engine/StandInShell.h"
+
 namespace quendal_test {
 
 void ScriptedShell::showModal(Window window) {
@@ -14,10 +16,7 @@ void ScriptedShell::showModal(Window window) {
     }
     switch (window) {
         case Window::NeuesSpielFenster640:
-            app_.Startenmit = 0;
-            app_.NameDerFirma = "Quendal";
-            app_.au = true;
-            app_.NeuesSpielErgebnis = NewGameResult::OK;
+            StandInShell::confirmNewGame(app_);
             break;
         case Window::EreignisfensterDialog:
             questions.push_back(app_.Frage);
