@@ -3,6 +3,7 @@
 // One line per window subsystem: each declares and defines its own
 // register...Windows() in its folder.
 
+void registerVoyageWindows();
 void registerBuyWindows();
 void registerSellWindows();
 void registerLifecycleWindows();
@@ -10,6 +11,7 @@ void registerLifecycleWindows();
 namespace shell {
 
 void registerAllWindows() {
+    registerVoyageWindows();
     registerBuyWindows();
     registerSellWindows();
     registerLifecycleWindows();
