@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Geometry.h"
 
-namespace buy {
+namespace trade {
 
 namespace {
 
@@ -41,4 +41,4 @@ void AnchorLayout::apply(QSize windowSize) const {
     }
 }
 
-}  // namespace buy
+}  // namespace trade

@@ -11,7 +11,7 @@
 // only moves with that edge, one held to the left only stays; likewise for top and
 // bottom. Design rectangles are in the window's coordinates, also for controls inside
 // a group box, so the table reads like the window's design.
-namespace buy {
+namespace trade {
 
 enum Anchor : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
@@ -38,4 +38,4 @@ class AnchorLayout {
     std::vector<Entry> entries_;
 };
 
-}  // namespace buy
+}  // namespace trade

@@ -14,11 +14,12 @@
 #include "platform/widgets/UpDownArrows.h"
 #include "trade/buy/BuyControls.h"
 #include "trade/buy/BuyLimits.h"
+#include "trade/buy/TradeControls.h"
 
 void KaufEinsFenster::Event_Open() {
     clearHandOver();
     SetWndwSize();
-    platform::setCaption(group_, buy::goodName(App::instance().ToDealWith));
+    platform::setCaption(group_, trade::goodName(App::instance().ToDealWith));
     chooseTarget();
     Zeigecheckbox1();
 }

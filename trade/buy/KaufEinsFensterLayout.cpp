@@ -13,6 +13,7 @@
 #include "texts/GeldTexte.h"
 #include "trade/buy/BuyControls.h"
 #include "trade/buy/KaufEinsFenster.h"
+#include "trade/buy/TradeControls.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ KaufEinsFenster::KaufEinsFenster() : buy::PurchaseSheet({630, 242}) {
 }
 
 void KaufEinsFenster::CreateControls() {
-    using namespace buy;
+    using namespace trade;
     addButtons({543, 202, 69, 20}, {433, 202, 98, 20});
     addCheckBox({20, 153, 591, 20}, Left | Right);
 

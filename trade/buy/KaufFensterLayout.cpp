@@ -13,6 +13,7 @@
 #include "texts/GeldTexte.h"
 #include "trade/buy/BuyControls.h"
 #include "trade/buy/KaufFenster.h"
+#include "trade/buy/TradeControls.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ KaufFenster::KaufFenster() : buy::PurchaseSheet({450, 442}) {
 }
 
 void KaufFenster::CreateControls() {
-    using namespace buy;
+    using namespace trade;
     sliders_.onEach(&platform::AmountSlider::moved,
                     [this](int64_t i) { KaufSlider_ValueChanged(i); });
     arrows_.bindEach([this](platform::UpDownArrows& arrows, int64_t i) {
@@ -81,7 +82,7 @@ void KaufFenster::CreateControls() {
 }
 
 void KaufFenster::createRow(int64_t good) {
-    using namespace buy;
+    using namespace trade;
     const GoodRow& row = kRows[good];
     auto* group = &groups_.add(good, new QGroupBox(this));
     platform::setCaption(group, goodName(good));

@@ -12,7 +12,7 @@
 #include "texts/GeldTexte.h"
 #include "texts/Localization.h"
 #include "trade/buy/AnchorLayout.h"
-#include "trade/buy/PurchaseSheet.h"
+#include "trade/buy/TradeControls.h"
 
 namespace sell {
 
@@ -24,9 +24,9 @@ QString controlName(const char* name, int64_t index) {
 
 }  // namespace
 
-SaleRow::SaleRow(QWidget& sheet, buy::AnchorLayout& anchors, const RowDesign& design,
+SaleRow::SaleRow(QWidget& sheet, trade::AnchorLayout& anchors, const RowDesign& design,
                  const std::string& caption, int64_t index) {
-    using namespace buy;
+    using namespace trade;
     group_ = new QGroupBox(&sheet);
     group_->setObjectName(controlName("KaufGruppe", index));
     platform::setCaption(group_, caption);

@@ -8,7 +8,7 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 
-namespace buy {
+namespace trade {
 class AnchorLayout;
 }
 namespace platform {
@@ -42,7 +42,7 @@ class SaleRow {
   public:
     // index names the controls as members of control arrays ("KaufSlider(2)"); a
     // negative index gives the plain names of a sheet with a single row.
-    SaleRow(QWidget& sheet, buy::AnchorLayout& anchors, const RowDesign& design,
+    SaleRow(QWidget& sheet, trade::AnchorLayout& anchors, const RowDesign& design,
             const std::string& caption, int64_t index);
 
     QGroupBox& group() const { return *group_; }

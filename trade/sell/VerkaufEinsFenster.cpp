@@ -8,7 +8,7 @@
 #include "engine/App.h"
 #include "platform/widgets/AmountSlider.h"
 #include "platform/widgets/Captions.h"
-#include "trade/buy/BuyControls.h"
+#include "trade/buy/TradeControls.h"
 
 int64_t& VerkaufEinsFenster::chosen() {
     App& app = App::instance();
@@ -19,7 +19,7 @@ void VerkaufEinsFenster::Event_Open() {
     clearHandOver();
     SetWndwSize();
     App& app = App::instance();
-    platform::setCaption(&KaufGruppe(), buy::goodName(app.ToDealWith));
+    platform::setCaption(&KaufGruppe(), trade::goodName(app.ToDealWith));
     ZeigeWerte();
     CheckBox1().setEnabled(app.AktuellerOrt == 0);
 }

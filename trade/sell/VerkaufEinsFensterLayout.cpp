@@ -6,7 +6,7 @@
 #include "platform/widgets/AmountSlider.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
-#include "trade/buy/BuyControls.h"
+#include "trade/buy/TradeControls.h"
 #include "trade/sell/VerkaufEinsFenster.h"
 
 namespace {
@@ -42,7 +42,7 @@ VerkaufEinsFenster::VerkaufEinsFenster() : sell::SaleSheet({450, 239}) {
 }
 
 void VerkaufEinsFenster::CreateControls() {
-    using namespace buy;
+    using namespace trade;
     addButtons({363, 199, 69, 20}, {253, 199, 98, 20});
     // The opening names the chosen good.
     row_ = std::make_unique<sell::SaleRow>(*this, anchors(), kRow, goodName(0), -1);
@@ -54,9 +54,7 @@ void VerkaufEinsFenster::CreateControls() {
     addCheckBox({20, 153, 410, 20}, Left | Right);
     addTimer();
     addHeading({20, 20, 412, 20});
-    canvas_ = new PictureCanvas(this);
-    canvas_->setObjectName(QStringLiteral("Canvas1"));
-    anchors().add(canvas_, {20, 187, 32, 32}, Left | Bottom);
+    canvas_ = addCanvas({20, 187, 32, 32});
 
     setTabOrder(&VerkaufButtons(0), &VerkaufButtons(1));
     setTabOrder(&VerkaufButtons(1), &KaufSlider());

@@ -10,7 +10,7 @@
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/WindowSlot.h"
 #include "texts/Warentexte.h"
-#include "trade/buy/BuyControls.h"
+#include "trade/buy/TradeControls.h"
 #include "trade/sell/VerkaufsFenster.h"
 
 namespace {
@@ -67,7 +67,7 @@ VerkaufsFenster::VerkaufsFenster() : sell::SaleSheet({630, 538}) {
 }
 
 void VerkaufsFenster::CreateControls() {
-    using namespace buy;
+    using namespace trade;
     sliders_.onEach(&platform::AmountSlider::moved,
                     [this](int64_t i) { KaufSlider_ValueChanged(i); });
     arrows_.bindEach([this](platform::UpDownArrows& arrows, int64_t i) {
@@ -98,7 +98,7 @@ void VerkaufsFenster::CreateControls() {
 
 void VerkaufsFenster::createRow(int64_t good) {
     rows_(good) = std::make_unique<sell::SaleRow>(*this, anchors(), rowDesign(good),
-                                                  buy::goodName(good), good);
+                                                  trade::goodName(good), good);
     sell::SaleRow& r = *rows_(good);
     groups_.add(good, &r.group());
     sliders_.add(good, &r.slider());
@@ -113,6 +113,6 @@ void VerkaufsFenster::addRadio(int64_t index, const QRect& rect) {
     platform::setCaption(radio, index == 0 ? Warentexte::SellCompleteCargoText()
                                            : Warentexte::SellParticularCargoText());
     radio->setFont(platform::systemFont());
-    anchors().add(radio, rect, buy::Left | buy::Top | buy::Right);
+    anchors().add(radio, rect, trade::Left | trade::Top | trade::Right);
     radios_.add(index, radio);
 }

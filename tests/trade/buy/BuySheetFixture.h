@@ -1,38 +1,16 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QSlider>
-#include <QTest>
-
-#include "platform/widgets/AmountSlider.h"
-#include "platform/widgets/UpDownArrows.h"
-#include "support/EngineFixture.h"
 #include "trade/buy/KaufEinsFenster.h"
 #include "trade/buy/KaufFenster.h"
+#include "trade/buy/TradeSheetFixture.h"
 
 namespace buy_test {
 
-// The player's moves, as Qt delivers them.
-
-// The control's place in its window's coordinates.
-inline QRect inWindow(const QWidget& control) {
-    return {control.mapTo(control.window(), QPoint(0, 0)), control.size()};
-}
-
-// A disabled slider cannot be dragged.
-inline void drag(platform::AmountSlider& slider, int64_t value) {
-    if (!slider.isEnabled()) return;
-    slider.track()->setSliderPosition(static_cast<int>(value - slider.minimum()));
-}
-inline void pageUp(platform::AmountSlider& slider) {
-    QTest::keyClick(slider.track(), Qt::Key_PageUp);
-}
-inline void pressUp(platform::UpDownArrows& arrows) {
-    QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(6, 3));
-}
-inline void pressDown(platform::UpDownArrows& arrows) {
-    QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(6, arrows.height() - 3));
-}
+using trade_test::drag;
+using trade_test::inWindow;
+using trade_test::pageUp;
+using trade_test::pressDown;
+using trade_test::pressUp;
 
 // A port with the given cash, one price for every good, a hold of that size with that
 // much cargo aboard, and that much free warehouse room.
@@ -49,10 +27,8 @@ inline void PrintTo(const Market& m, std::ostream* os) {
     *os << "port " << m.port << ", hold " << m.hold << ", aboard " << m.aboard;
 }
 
-class BuySheetTest : public quendal_test::EngineTest {
+class BuySheetTest : public trade_test::TradeSheetTest<KaufFenster, KaufEinsFenster> {
   protected:
-    ~BuySheetTest() override { closeSheets(); }
-
     void setMarket(const Market& m) {
         app.AktuellerOrt = m.port;
         app.Zahlen(0) = m.cash;
@@ -61,19 +37,6 @@ class BuySheetTest : public quendal_test::EngineTest {
         app.Statistik0(0) = m.aboard;
         app.ShipBelegtMethode();
         app.Zahlen(5) = m.warehouseFree;
-    }
-
-    template <typename Sheet>
-    Sheet& openSheet() {
-        Sheet& sheet = Sheet::instance();
-        sheet.show();
-        return sheet;
-    }
-
-    static void closeSheets() {
-        if (KaufFenster* sheet = KaufFenster::find()) sheet->close();
-        if (KaufEinsFenster* sheet = KaufEinsFenster::find()) sheet->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <array>
 
-#include "support/EngineFixture.h"
-#include "trade/buy/BuySheetFixture.h"
+#include "trade/buy/TradeSheetFixture.h"
 #include "trade/sell/VerkaufEinsFenster.h"
 #include "trade/sell/VerkaufsFenster.h"
 
 namespace sell_test {
 
-// The player's moves on amounts are those of the purchase sheets.
-using buy_test::drag;
-using buy_test::inWindow;
-using buy_test::pageUp;
-using buy_test::pressDown;
-using buy_test::pressUp;
+using trade_test::drag;
+using trade_test::inWindow;
+using trade_test::pageUp;
+using trade_test::pressDown;
+using trade_test::pressUp;
 
 // A port with this much of each good aboard and in the Hong Kong warehouse.
 struct Stock {
@@ -31,10 +28,8 @@ inline int64_t priceOf(int64_t good) {
     return 10 + good;
 }
 
-class SaleSheetTest : public quendal_test::EngineTest {
+class SaleSheetTest : public trade_test::TradeSheetTest<VerkaufsFenster, VerkaufEinsFenster> {
   protected:
-    ~SaleSheetTest() override { closeSheets(); }
-
     void setStock(const Stock& s) {
         app.AktuellerOrt = s.port;
         app.ShipsHold = 100000000;
@@ -47,21 +42,8 @@ class SaleSheetTest : public quendal_test::EngineTest {
         app.ShipBelegtMethode();
     }
 
-    template <typename Sheet>
-    Sheet& openSheet() {
-        Sheet& sheet = Sheet::instance();
-        sheet.show();
-        return sheet;
-    }
-
     // One tick of the sheet's timer, through its own connection.
     static void tick(QTimer& timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
-
-    static void closeSheets() {
-        if (VerkaufsFenster* sheet = VerkaufsFenster::find()) sheet->close();
-        if (VerkaufEinsFenster* sheet = VerkaufEinsFenster::find()) sheet->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
 
 }  // namespace sell_test

@@ -1,0 +1,108 @@
+#include "trade/buy/TradeSheet.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "engine/App.h"
+#include "platform/widgets/Captions.h"
+#include "platform/widgets/Geometry.h"
+#include "texts/Languages.h"
+#include "trade/buy/TradeControls.h"
+
+namespace trade {
+
+TradeSheet::TradeSheet(QSize designSize, const SheetWords& words)
+    : platform::Sheet(designSize),
+      designHeight_(designSize.height()),
+      layout_(designSize),
+      buttons_(words.buttonArray),
+      checkBoxText_(words.checkBox),
+      headingText_(words.heading) {
+    platform::setWindowCaption(this, words.title);
+}
+
+void TradeSheet::addButtons(const QRect& ok, const QRect& cancel) {
+    buttons_.onEach(&QPushButton::clicked, [this](int64_t i) { buttonAction(i); });
+    // "OK" is the same in every language.
+    auto* okButton = &buttons_.add(0, new QPushButton(QStringLiteral("OK"), this));
+    okButton->setFont(platform::systemFont());
+    layout_.add(okButton, ok, Right | Bottom);
+    auto* cancelButton = &buttons_.add(1, new QPushButton(this));
+    platform::setCaption(cancelButton, Languages::Cancelbutton());
+    cancelButton->setFont(platform::systemFont());
+    layout_.add(cancelButton, cancel, Right | Bottom);
+    setDefaultButton(okButton);
+    setCancelButton(cancelButton);
+}
+
+void TradeSheet::addCheckBox(const QRect& rect, unsigned anchors) {
+    checkBox_ = new QCheckBox(this);
+    checkBox_->setObjectName(QStringLiteral("CheckBox1"));
+    platform::setCaption(checkBox_, checkBoxText_);
+    checkBox_->setFont(platform::systemFont());
+    layout_.add(checkBox_, rect, anchors);
+    connect(checkBox_, &QCheckBox::clicked, this, [this] { CheckBox1_Action(); });
+}
+
+void TradeSheet::addTimer() {
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    timer_->start();
+}
+
+void TradeSheet::addHeading(const QRect& rect) {
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("StaticText1"));
+    platform::setCaption(heading_, headingText_);
+    heading_->setFont(platform::systemFont(platform::kSystemFontSize, true));
+    heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout_.add(heading_, rect, Left | Top | Right);
+}
+
+QWidget* TradeSheet::addCanvas(const QRect& rect) {
+    auto* canvas = new PictureCanvas(this);
+    canvas->setObjectName(QStringLiteral("Canvas1"));
+    layout_.add(canvas, rect, Left | Bottom);
+    return canvas;
+}
+
+void TradeSheet::clearHandOver() {
+    App& app = App::instance();
+    for (int64_t i = 0; i < 4; ++i) {
+        app.Gesamtkosten(i) = 0;
+        app.Handel(i) = 0;
+    }
+}
+
+void TradeSheet::SetWndwSize() {
+    static constexpr int kWidths[] = {450, 580, 630};
+    const int64_t size = App::instance().WndwSize;
+    if (size < 0 || size > 2) return;
+    setFixedSize(kWidths[size], designHeight_);
+}
+
+void TradeSheet::resizeEvent(QResizeEvent* event) {
+    platform::Sheet::resizeEvent(event);
+    layout_.apply(size());
+}
+
+void TradeSheet::showEvent(QShowEvent* event) {
+    platform::Sheet::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, [this] { screenChanged(); });
+    Event_Open();
+}
+
+void TradeSheet::Event_ScaleFactorChanged() {
+    update();
+}
+
+}  // namespace trade
