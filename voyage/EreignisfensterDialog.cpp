@@ -10,13 +10,14 @@
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/PictureCanvas.h"
+#include "shell/Pictures.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/GeldTexte.h"
 #include "texts/Languages.h"
 #include "texts/SarokinTexte.h"
 #include "texts/Schiffsreparaturtexte.h"
 #include "texts/quendaltexte.h"
-#include "voyage/CompradorPicture.h"
 
 namespace {
 
@@ -97,7 +98,9 @@ void EreignisfensterDialog::CreateControls() {
     spare_->setText(QStringLiteral("Text:"));
     spare_->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    picture_ = platform::make<CompradorPicture>(this, QStringLiteral("Canvas1"), {20, 105, 32, 32});
+    picture_ =
+        platform::make<shell::PictureCanvas>(this, QStringLiteral("Canvas1"), {20, 105, 32, 32});
+    picture_->setSource([] { return Pictures::Quendal32(); });
 }
 
 void EreignisfensterDialog::Event_Open() {

@@ -8,7 +8,9 @@
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Sheet.h"
 
-class CompradorPicture;
+namespace shell {
+class PictureCanvas;
+}
 
 // The comprador's question sheet: asks the question of App.Frage (1 moneylender,
 // 2 repair, 3 retire, 4 quit). OK hands the answer to the engine, which opens the
@@ -30,7 +32,7 @@ class EreignisfensterDialog : public platform::Sheet {
     QLabel& StaticText1() const { return *question_; }
     QPushButton& EreignisButton(int64_t index) const { return buttons_(index); }
     QLabel& StaticText2() const { return *spare_; }
-    CompradorPicture& Canvas1() const { return *picture_; }
+    shell::PictureCanvas& Canvas1() const { return *picture_; }
 
     // The question of this showing, copied from App.Frage.
     int64_t Fensterfrage = 0;
@@ -42,5 +44,5 @@ class EreignisfensterDialog : public platform::Sheet {
     platform::ControlArray<QPushButton> buttons_{"EreignisButton"};
     QLabel* question_ = nullptr;
     QLabel* spare_ = nullptr;
-    CompradorPicture* picture_ = nullptr;
+    shell::PictureCanvas* picture_ = nullptr;
 };

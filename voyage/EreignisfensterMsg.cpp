@@ -12,8 +12,9 @@
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/PictureCanvas.h"
+#include "shell/Pictures.h"
 #include "texts/Languages.h"
-#include "voyage/CompradorPicture.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ void EreignisfensterMsg::CreateControls() {
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    picture_ = platform::make<CompradorPicture>(this, QStringLiteral("Canvas1"), {20, 105, 32, 32});
+    picture_ =
+        platform::make<shell::PictureCanvas>(this, QStringLiteral("Canvas1"), {20, 105, 32, 32});
+    picture_->setSource([] { return Pictures::Quendal32(); });
 }
 
 void EreignisfensterMsg::Event_Open() {

@@ -4,7 +4,9 @@
 
 class QLabel;
 class QPushButton;
-class CompradorPicture;
+namespace shell {
+class PictureCanvas;
+}
 namespace platform {
 class UpDownArrows;
 }
@@ -36,7 +38,7 @@ class EreignisfensterMsg : public QWidget {
     platform::UpDownArrows& UpDownArrows1() const { return *arrows_; }
     QLabel& StaticText1() const { return *code_; }
     QLabel& Editfield1() const { return *text_; }
-    CompradorPicture& Canvas1() const { return *picture_; }
+    shell::PictureCanvas& Canvas1() const { return *picture_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,5 +52,5 @@ class EreignisfensterMsg : public QWidget {
     platform::UpDownArrows* arrows_ = nullptr;
     QLabel* code_ = nullptr;
     QLabel* text_ = nullptr;
-    CompradorPicture* picture_ = nullptr;
+    shell::PictureCanvas* picture_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "VoyageTestSupport.h"
 #include "platform/widgets/DesktopQueries.h"
 #include "texts/Localization.h"
-#include "voyage/CompradorPicture.h"
+#include "shell/PictureCanvas.h"
 #include "voyage/EreignisfensterDialog.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/UpDownArrows.h"
-#include "voyage/CompradorPicture.h"
+#include "shell/PictureCanvas.h"
 #include "voyage/EreignisfensterMsg.h"
 
 namespace {

@@ -1,10 +1,8 @@
 #include "trade/buy/TradeControls.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include "platform/core/CheckedArray.h"
-#include "shell/Pictures.h"
 #include "texts/Warentexte.h"
 
 namespace trade {
@@ -27,18 +25,6 @@ QLabel* centredLabel(QWidget* parent, const QString& text, const QFont& font) {
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void PictureCanvas::paintEvent(QPaintEvent*) {
-    const QPixmap picture = Pictures::Quendal32();
-    if (picture.isNull()) return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture);
 }
 
 }  // namespace trade

@@ -17,15 +17,4 @@ std::string goodName(int64_t good);
 // A centred one-line label, as the texts below an amount slider are.
 QLabel* centredLabel(QWidget* parent, const QString& text, const QFont& font);
 
-// The firm's 32 x 32 picture at the sheet's lower left; it takes no focus and lets the
-// sheet show through around the picture.
-class PictureCanvas : public QWidget {
-    Q_OBJECT
-  public:
-    explicit PictureCanvas(QWidget* parent);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 }  // namespace trade

@@ -10,6 +10,8 @@
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "shell/PictureCanvas.h"
+#include "shell/Pictures.h"
 #include "texts/Languages.h"
 #include "trade/buy/TradeControls.h"
 
@@ -66,7 +68,9 @@ void TradeSheet::addHeading(const QRect& rect) {
 }
 
 QWidget* TradeSheet::addCanvas(const QRect& rect) {
-    auto* canvas = new PictureCanvas(this);
+    // The firm's picture; asked for at every paint, so it follows the appearance.
+    auto* canvas = new shell::PictureCanvas(this);
+    canvas->setSource([] { return Pictures::Quendal32(); });
     canvas->setObjectName(QStringLiteral("Canvas1"));
     layout_.add(canvas, rect, Left | Bottom);
     return canvas;

@@ -146,7 +146,7 @@ void AboutWindow::CreateControls() {
     aboutText_->setAlignment(Qt::AlignCenter);
     anchors_.add(aboutText_, Left | Top | Right);
 
-    canvas2_ = new PictureCanvas(this);
+    canvas2_ = new shell::PictureCanvas(this);
     platform::place(canvas2_, QStringLiteral("Canvas2"), {20, 14, 64, 67});
     canvas2_->setBackdrop(Pictures::Quendal64());
     anchors_.add(canvas2_, Left | Top);

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/PictureCanvas.h"
 #include "ui/lifecycle/Anchors.h"
-#include "ui/lifecycle/PictureCanvas.h"
 
 // The About window: the product's name, its maker, the version and a credit line
 // over a coloured header band. Shown without waiting; any press on it closes it.
@@ -27,7 +27,7 @@ class AboutWindow : public QDialog {
     QLabel& AboutVersion() const { return *aboutVersion_; }
     QLabel& Label1() const { return *label1_; }
     QLabel& AboutText() const { return *aboutText_; }
-    lifecycle::PictureCanvas& Canvas2() const { return *canvas2_; }
+    shell::PictureCanvas& Canvas2() const { return *canvas2_; }
 
     void Event_Open();
     void SetWndwSize();
@@ -55,5 +55,5 @@ class AboutWindow : public QDialog {
     QLabel* aboutVersion_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* aboutText_ = nullptr;
-    lifecycle::PictureCanvas* canvas2_ = nullptr;
+    shell::PictureCanvas* canvas2_ = nullptr;
 };

@@ -145,7 +145,7 @@ void Endwindow640::CreateControls() {
                 break;
             }
             case Kind::Canvas:
-                canvas2_ = new lifecycle::PictureCanvas(parent);
+                canvas2_ = new shell::PictureCanvas(parent);
                 canvas2_->setObjectName(QStringLiteral("Canvas2"));
                 canvas2_->setSource([] {
                     return platform::isDarkAppearance() ? Pictures::Qd640Dark()

@@ -9,7 +9,7 @@
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Sheet.h"
-#include "ui/lifecycle/PictureCanvas.h"
+#include "shell/PictureCanvas.h"
 
 // The end of a lost game: the firm's final status, score and rating with the legend
 // of the rating bands, and the choice between another game and quitting.
@@ -31,7 +31,7 @@ class Endwindow640 : public platform::Sheet {
     QGroupBox& GroupBox1() const { return *groupBox1_; }
     // The legend's rating titles, 0 the lowest band.
     QPushButton& ZustandsButton(int64_t index) const { return legend_(index); }
-    lifecycle::PictureCanvas& Canvas2() const { return *canvas2_; }
+    shell::PictureCanvas& Canvas2() const { return *canvas2_; }
     QGroupBox& GroupBox2() const { return *groupBox2_; }
     // 0 play again, 1 quit.
     QRadioButton& Radio(int64_t index) const { return radio_(index); }
@@ -51,7 +51,7 @@ class Endwindow640 : public platform::Sheet {
     QLabel* staticText1_ = nullptr;
     QGroupBox* groupBox1_ = nullptr;
     QGroupBox* groupBox2_ = nullptr;
-    lifecycle::PictureCanvas* canvas2_ = nullptr;
+    shell::PictureCanvas* canvas2_ = nullptr;
     QPushButton* pushButton1_ = nullptr;
     platform::ControlArray<QLabel> left_{"LinkeSpalte"};
     platform::ControlArray<QLabel> right_{"RechteSpalte"};

@@ -74,7 +74,7 @@ void StartFenster::CreateControls() {
     staticText2_->setAlignment(Qt::AlignCenter);
     anchors_.add(staticText2_, lifecycle::Left | lifecycle::Right | lifecycle::Bottom);
 
-    canvas1_ = new lifecycle::PictureCanvas(this);
+    canvas1_ = new shell::PictureCanvas(this);
     platform::place(canvas1_, QStringLiteral("Canvas1"), {43, -1, 825, 543});
     canvas1_->setBackdrop(Pictures::StartfensterBild1600());
     anchors_.add(canvas1_, lifecycle::Left | lifecycle::Top | lifecycle::Right);

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "shell/PictureCanvas.h"
 #include "ui/lifecycle/Anchors.h"
-#include "ui/lifecycle/PictureCanvas.h"
 #include "ui/lifecycle/ProgressWheel.h"
 
 // The splash window at start-up: the picture of the size class, the title and the
@@ -23,7 +23,7 @@ class StartFenster : public QDialog {
     static void presentModal();
 
     QLabel& StaticText2() const { return *staticText2_; }
-    lifecycle::PictureCanvas& Canvas1() const { return *canvas1_; }
+    shell::PictureCanvas& Canvas1() const { return *canvas1_; }
     QTimer& Timer1() const { return *timer1_; }
     lifecycle::ProgressWheel& ProgressWheel1() const { return *progressWheel1_; }
     QLabel& StaticText1() const { return *staticText1_; }
@@ -45,7 +45,7 @@ class StartFenster : public QDialog {
 
     lifecycle::Anchors anchors_;
     QLabel* staticText2_ = nullptr;
-    lifecycle::PictureCanvas* canvas1_ = nullptr;
+    shell::PictureCanvas* canvas1_ = nullptr;
     QTimer* timer1_ = nullptr;
     lifecycle::ProgressWheel* progressWheel1_ = nullptr;
     QLabel* staticText1_ = nullptr;

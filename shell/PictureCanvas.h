@@ -8,7 +8,7 @@
 // size. The picture is asked for at every paint, so a source that looks at the
 // appearance follows it without storing anything. The canvas takes no focus and
 // leaves mouse presses to its window.
-namespace lifecycle {
+namespace shell {
 
 class PictureCanvas : public QWidget {
   public:
@@ -31,4 +31,4 @@ class PictureCanvas : public QWidget {
     Source source_;
 };
 
-}  // namespace lifecycle
+}  // namespace shell

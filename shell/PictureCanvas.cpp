@@ -1,8 +1,8 @@
-#include "ui/lifecycle/PictureCanvas.h"
+#include "shell/PictureCanvas.h"
 
 #include <QPainter>
 
-namespace lifecycle {
+namespace shell {
 
 PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -28,4 +28,4 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
     painter.drawPixmap(QPoint(0, 0), shown);  // the pixmap's ratio gives its own size
 }
 
-}  // namespace lifecycle
+}  // namespace shell
