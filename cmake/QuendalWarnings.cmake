@@ -3,9 +3,11 @@
 function(quendal_set_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-        -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+        -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
         # GCC 12 reports impossible overlaps in optimised std::string concatenation
-        # (a known false positive); it says nothing about our code.
+        # (a known false positive); it says nothing about our code. For the same
+        # reason -Wnull-dereference is not used: at -O2 it flags paths through
+        # inlined Qt code that cannot be taken.
         $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 

@@ -96,11 +96,11 @@ std::optional<int64_t> matchEntry(const QString& button, const QString& chosen, 
 }
 
 void chooseEntry(const QString& button, const QString& chosen, App& app) {
+    const DropDownMenu* menu = menuOf(button);
     const std::optional<int64_t> entry = matchEntry(button, chosen, app);
-    if (!entry) return;
-    const DropDownMenu& menu = *menuOf(button);
-    if (menu.store) app.*menu.store = *entry;
-    (app.*(*entry == 1 && menu.second ? menu.second : menu.run))();
+    if (menu == nullptr || !entry) return;
+    if (menu->store) app.*menu->store = *entry;
+    (app.*(*entry == 1 && menu->second ? menu->second : menu->run))();
 }
 
 void pressButton(const QString& button, App& app) {
