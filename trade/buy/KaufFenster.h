@@ -9,12 +9,13 @@
 #include "platform/widgets/AmountSlider.h"
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/UpDownArrows.h"
+#include "trade/buy/GoodsRows.h"
 #include "trade/buy/PurchaseSheet.h"
 
 // The all-goods purchase sheet: one slider with arrows per good, bounded so that the
 // whole purchase fits the cash and the free room of the hold or, in Hong Kong, the
 // warehouse. It books nothing: OK leaves the amounts in App.Handel and sets App.au.
-class KaufFenster : public buy::PurchaseSheet {
+class KaufFenster : public buy::PurchaseSheet, public trade::GoodsRows {
     Q_OBJECT
   public:
     // The open sheet, or a new one.
@@ -22,14 +23,6 @@ class KaufFenster : public buy::PurchaseSheet {
     static KaufFenster* find();
 
     KaufFenster();
-
-    // The goods rows, by goods index (0 Opium, 1 Silk, 2 Arms, 3 General Cargo).
-    QGroupBox& KaufGruppe(int64_t index) const { return groups_(index); }
-    platform::AmountSlider& KaufSlider(int64_t index) const { return sliders_(index); }
-    QLabel& KaufText(int64_t index) const { return centreTexts_(index); }
-    QLabel& LinkeSpalte(int64_t index) const { return leftLabels_(index); }
-    QLabel& RechteSpalte(int64_t index) const { return rightLabels_(index); }
-    platform::UpDownArrows& UpDownArrows1(int64_t index) const { return arrows_(index); }
 
     // Handlers.
     void KaufButtons_Action(int64_t index) override;
@@ -63,11 +56,4 @@ class KaufFenster : public buy::PurchaseSheet {
     // Maxima for a new target; amounts above them are cut in goods order.
     void showTargetLimits(int64_t room);
     int64_t amountSum() const;
-
-    platform::ControlArray<QGroupBox> groups_{"KaufGruppe"};
-    platform::ControlArray<platform::AmountSlider> sliders_{"KaufSlider"};
-    platform::ControlArray<QLabel> centreTexts_{"KaufText"};
-    platform::ControlArray<QLabel> leftLabels_{"LinkeSpalte"};
-    platform::ControlArray<QLabel> rightLabels_{"RechteSpalte"};
-    platform::ControlArray<platform::UpDownArrows> arrows_{"UpDownArrows1"};
 };

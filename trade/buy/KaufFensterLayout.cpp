@@ -53,12 +53,9 @@ KaufFenster::KaufFenster() : buy::PurchaseSheet({450, 442}) {
 
 void KaufFenster::CreateControls() {
     using namespace trade;
-    sliders_.onEach(&platform::AmountSlider::moved,
-                    [this](int64_t i) { KaufSlider_ValueChanged(i); });
-    arrows_.bindEach([this](platform::UpDownArrows& arrows, int64_t i) {
-        connect(&arrows, &platform::UpDownArrows::down, this, [this, i] { UpDownArrows1_Down(i); });
-        connect(&arrows, &platform::UpDownArrows::up, this, [this, i] { UpDownArrows1_Up(i); });
-    });
+    bindRowEvents(
+        this, [this](int64_t i) { KaufSlider_ValueChanged(i); },
+        [this](int64_t i) { UpDownArrows1_Down(i); }, [this](int64_t i) { UpDownArrows1_Up(i); });
 
     addButtons({363, 402, 69, 20}, {253, 402, 98, 20});
     for (int64_t good = 0; good < 4; ++good) createRow(good);
@@ -72,13 +69,8 @@ void KaufFenster::CreateControls() {
     addCanvas({20, 390, 32, 32});
 
     // The arrows and the canvas never take the focus.
-    QWidget* previous = &KaufButtons(1);
-    setTabOrder(&KaufButtons(0), previous);
-    for (int64_t good = 0; good < 4; ++good) {
-        setTabOrder(previous, &KaufSlider(good));
-        previous = &KaufSlider(good);
-    }
-    setTabOrder(previous, &CheckBox1());
+    setTabOrder(&KaufButtons(0), &KaufButtons(1));
+    setTabOrder(chainSliderFocus(&KaufButtons(1)), &CheckBox1());
 }
 
 void KaufFenster::createRow(int64_t good) {

@@ -11,13 +11,14 @@
 #include "platform/widgets/AmountSlider.h"
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/UpDownArrows.h"
+#include "trade/buy/GoodsRows.h"
 #include "trade/sell/SaleRow.h"
 #include "trade/sell/SaleSheet.h"
 
 // The all-goods sale sheet: one row per good over the stock aboard or, in Hong Kong,
 // in the warehouse; either the complete amount of every good or particular amounts.
 // It books nothing: OK leaves the quantities in App.Handel and sets App.au.
-class VerkaufsFenster : public sell::SaleSheet {
+class VerkaufsFenster : public sell::SaleSheet, public trade::GoodsRows {
     Q_OBJECT
     Q_PROPERTY(qint64 SellAllCargo MEMBER SellAllCargo)
   public:
@@ -27,13 +28,6 @@ class VerkaufsFenster : public sell::SaleSheet {
 
     VerkaufsFenster();
 
-    // The goods rows, by goods index (0 Opium, 1 Silk, 2 Arms, 3 General Cargo).
-    QGroupBox& KaufGruppe(int64_t index) const { return groups_(index); }
-    platform::AmountSlider& KaufSlider(int64_t index) const { return sliders_(index); }
-    QLabel& KaufText(int64_t index) const { return centreTexts_(index); }
-    QLabel& LinkeSpalte(int64_t index) const { return leftLabels_(index); }
-    QLabel& RechteSpalte(int64_t index) const { return rightLabels_(index); }
-    platform::UpDownArrows& UpDownArrows1(int64_t index) const { return arrows_(index); }
     // 0 the complete amount, 1 particular amounts.
     QRadioButton& SellRadio(int64_t index) const { return radios_(index); }
 
@@ -65,11 +59,5 @@ class VerkaufsFenster : public sell::SaleSheet {
     sell::SaleRow& row(int64_t good) const;
 
     platform::CheckedArray<std::unique_ptr<sell::SaleRow>, 4> rows_;
-    platform::ControlArray<QGroupBox> groups_{"KaufGruppe"};
-    platform::ControlArray<platform::AmountSlider> sliders_{"KaufSlider"};
-    platform::ControlArray<QLabel> centreTexts_{"KaufText"};
-    platform::ControlArray<QLabel> leftLabels_{"LinkeSpalte"};
-    platform::ControlArray<QLabel> rightLabels_{"RechteSpalte"};
-    platform::ControlArray<platform::UpDownArrows> arrows_{"UpDownArrows1"};
     platform::ControlArray<QRadioButton> radios_{"SellRadio"};
 };

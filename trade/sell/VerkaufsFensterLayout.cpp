@@ -68,12 +68,9 @@ VerkaufsFenster::VerkaufsFenster() : sell::SaleSheet({630, 538}) {
 
 void VerkaufsFenster::CreateControls() {
     using namespace trade;
-    sliders_.onEach(&platform::AmountSlider::moved,
-                    [this](int64_t i) { KaufSlider_ValueChanged(i); });
-    arrows_.bindEach([this](platform::UpDownArrows& arrows, int64_t i) {
-        connect(&arrows, &platform::UpDownArrows::down, this, [this, i] { UpDownArrows1_Down(i); });
-        connect(&arrows, &platform::UpDownArrows::up, this, [this, i] { UpDownArrows1_Up(i); });
-    });
+    bindRowEvents(
+        this, [this](int64_t i) { KaufSlider_ValueChanged(i); },
+        [this](int64_t i) { UpDownArrows1_Down(i); }, [this](int64_t i) { UpDownArrows1_Up(i); });
     radios_.onEach(&QRadioButton::clicked, [this](int64_t i) { SellRadio_Action(i); });
 
     addButtons({544, 498, 69, 20}, {434, 498, 98, 20});
@@ -85,13 +82,8 @@ void VerkaufsFenster::CreateControls() {
     addHeading({20, 20, 591, 20});
 
     // Labels and arrows take no focus; the rows' sliders follow the buttons.
-    QWidget* previous = &VerkaufButtons(1);
-    setTabOrder(&VerkaufButtons(0), previous);
-    for (int64_t good = 0; good < 4; ++good) {
-        setTabOrder(previous, &KaufSlider(good));
-        previous = &KaufSlider(good);
-    }
-    setTabOrder(previous, &CheckBox1());
+    setTabOrder(&VerkaufButtons(0), &VerkaufButtons(1));
+    setTabOrder(chainSliderFocus(&VerkaufButtons(1)), &CheckBox1());
     setTabOrder(&CheckBox1(), &SellRadio(0));
     setTabOrder(&SellRadio(0), &SellRadio(1));
 }
