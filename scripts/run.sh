@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUENDAL_TESTS=OFF -DQUENDAL_BENCH=OFF
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DQUENDAL_TESTS=OFF -DQUENDAL_BENCH=OFF
 cmake --build build/release -j "$(nproc)" --target quendal
 exec build/release/bin/quendal "$@"
