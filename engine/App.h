@@ -157,11 +157,29 @@ class App {
     int64_t ZebVerhungerte = 0, ZebHO = 0, ZebPestOpfer = 0, ZebPO = 0, ZebZuagroaste = 0;
     int64_t ZebZO = 0, ZebMitteilung = 0;
 
-    // Rises with every new game and every loaded game. A voyage or arrival that
-    // sees it change across a modal step stops: the game it belonged to is gone.
+    // Rises with every new game and every loaded game (markNewGame).
     int64_t GameSerial = 0;
-    // Counts the calls of Ende; a voyage stops once its ship was lost.
+    // Counts the calls of Ende.
     int64_t EndeCount = 0;
+
+    // Every modal step can end the game (the ship lost) or replace it (a new or a
+    // loaded game). Take a mark before the step; when changed() is true afterwards,
+    // the game the caller was working on is gone and the caller stops.
+    class GameMark {
+      public:
+        bool changed() const { return serial_ != app_->GameSerial || ende_ != app_->EndeCount; }
+
+      private:
+        friend class App;
+        explicit GameMark(const App& app)
+            : app_(&app), serial_(app.GameSerial), ende_(app.EndeCount) {}
+        const App* app_;
+        int64_t serial_;
+        int64_t ende_;
+    };
+    GameMark mark() const { return GameMark(*this); }
+    // A new game was set up or a saved game loaded: every mark taken before changes.
+    void markNewGame() { ++GameSerial; }
 
     // What the main window shows; the shell renders it.
     MainWindowModel Hauptfenster;
@@ -310,14 +328,6 @@ class App {
     void FileSaveMethod();
 
   private:
-    // A modal step ran: did the game it belonged to end or get replaced?
-    struct Zug {
-        int64_t serial;
-        int64_t ende;
-    };
-    Zug zug() const { return {GameSerial, EndeCount}; }
-    bool abgebrochen(const Zug& z) const { return z.serial != GameSerial || z.ende != EndeCount; }
-
     void meldung(const std::string& text);  // a message box
     void zeigeNachricht();                  // the event message window
     void zeigeFenster(Window window);       // a modal window on the main window

@@ -36,7 +36,7 @@ int64_t withInterest(int64_t amount, double rate) {
 }  // namespace
 
 void App::HafenEinlauf() {
-    const Zug arrival = zug();
+    const GameMark arrival = mark();
     ToolitemShipDisableMethod();
     ToolitemCannonDisableMethod();
     NeuerMonat();
@@ -57,7 +57,7 @@ void App::HafenEinlauf() {
     ToolitemQTradEnableMethod();
     if (AktuellerOrt == 0) {
         HongKong();
-        if (abgebrochen(arrival)) return;
+        if (arrival.changed()) return;
     } else {
         ToolitemBankDisableMethod();
         ToolitemTransferDisableMethod();
@@ -86,14 +86,14 @@ void App::HafenEinlauf() {
             aktualisieren();
             Nachricht = 20;
             zeigeNachricht();
-            if (abgebrochen(arrival)) return;
+            if (arrival.changed()) return;
         }
     }
 
     InHongKongEinlaufen = false;
     PreiseFestlegen();
     aktualisieren();
-    if (abgebrochen(arrival)) return;
+    if (arrival.changed()) return;
 
     if (draws::fraction() > 0.81) {
         PriceForNewShip = sat::fromDouble(draws::fraction() * 9000 + 2102);
@@ -122,14 +122,14 @@ void App::HafenEinlauf() {
             n = sat::fromDouble(static_cast<double>(Zahlen(0)) * w / 4 + 1);
             Zahlen(0) = sat::sub(Zahlen(0), n);
             zeigeNachricht();
-            if (abgebrochen(arrival)) return;
+            if (arrival.changed()) return;
         }
         if (Nachricht != 17) {
             Nachricht = 23;
             n = sat::fromDouble(draws::fraction() * 125);
             Zahlen(0) = sat::add(Zahlen(0), n);
             zeigeNachricht();
-            if (abgebrochen(arrival)) return;
+            if (arrival.changed()) return;
         }
     }
     if (Statistik0(0) > 0 && r > 0.61) {
@@ -142,29 +142,29 @@ void App::HafenEinlauf() {
         Zahlen(0) = sat::sub(Zahlen(0), n);
         Statistik0(0) = 0;
         zeigeNachricht();
-        if (abgebrochen(arrival)) return;
+        if (arrival.changed()) return;
     }
     aktualisieren();
 }
 
 void App::HongKong() {
-    const Zug visit = zug();
+    const GameMark visit = mark();
     reisenOrtAnzeigen(Ortsnamentexte::Ortsname0());
     ToolitemBankEnableMethod();
     ToolitemTransferEnableMethod();
     ToolitemElderMorrekEnableMethod();
     aktualisieren();
-    if (abgebrochen(visit)) return;
+    if (visit.changed()) return;
     if (Sarokin > 10) {
         ShowDonateWndw();
-        if (abgebrochen(visit)) return;
+        if (visit.changed()) return;
     }
     if (!ZuhoheSchuldenErledigt && Zahlen(3) > 14000) {
-        if (!zuHoheSchulden() || abgebrochen(visit)) return;
+        if (!zuHoheSchulden() || visit.changed()) return;
     }
     Frage = 1;
     ShowEreignisDialog();
-    if (abgebrochen(visit)) return;
+    if (visit.changed()) return;
     ErmittleReparaturkosten();
     if (ShipStatus < 100) {
         ToolitemShipEnableMethod();
@@ -177,26 +177,26 @@ void App::HongKong() {
 // The moneylender's braves and reminders; they change nothing in the state.
 // Returns false when the game ended or changed under a message.
 bool App::zuHoheSchulden() {
-    const Zug visit = zug();
+    const GameMark visit = mark();
     d = draws::fraction();
     const int64_t braves = randomDigitsOf(d, nLocStr, 2);
     ZufallszahlErmitteln();
     const int64_t digit = n;
     meldung(ZuHoheSchuldenTexte::ZuHoheSchulden1Anfang() + platform::intText(braves) +
             ZuHoheSchuldenTexte::zuHoheSchulden1Ende());
-    if (abgebrochen(visit)) return false;
+    if (visit.changed()) return false;
     if (digit < 6) {
         meldung(ZuHoheSchuldenTexte::ZuHoheSchulden2Anfang() +
                 ZuHoheSchuldenTexte::ZuHoheSchulden2von1());
-        if (abgebrochen(visit)) return false;
+        if (visit.changed()) return false;
         meldung(ZuHoheSchuldenTexte::ZuHoheSchulden3von1());
     } else {
         meldung(ZuHoheSchuldenTexte::ZuHoheSchulden2Anfang() +
                 ZuHoheSchuldenTexte::ZuHoheSchulden2von2());
-        if (abgebrochen(visit)) return false;
+        if (visit.changed()) return false;
         meldung(ZuHoheSchuldenTexte::ZuHoheSchulden3von2());
     }
-    return !abgebrochen(visit);
+    return !visit.changed();
 }
 
 void App::ErmittleReparaturkosten() {

@@ -2,13 +2,13 @@
 
 void App::NeuesSpiel() {
     au = false;
-    const Zug before = zug();
+    const GameMark before = mark();
     const NewGameResult result = DisplayNewGameWndw();
     // Only this call's own dialog confirmed counts. A game loaded or started from
     // inside it (Open Game) stands: setting up another one here would wipe what the
     // player did in it.
-    if (result != NewGameResult::OK || !au || abgebrochen(before)) return;
-    ++GameSerial;
+    if (result != NewGameResult::OK || !au || before.changed()) return;
+    markNewGame();
     switch (Startenmit) {
         case 0:
             Zahlen(0) = 400;
@@ -44,8 +44,8 @@ void App::NeuesSpiel() {
     aktualisieren();
     LaufendesSpiel = true;
     NeuerOrt = 0;
-    const Zug game = zug();
+    const GameMark game = mark();
     HafenEinlauf();
-    if (abgebrochen(game)) return;
+    if (game.changed()) return;
     DelCompradorTextfldMethod();
 }

@@ -202,12 +202,12 @@ NewGameResult App::DisplayNewGameWndw() {
 }
 
 void App::DisplayEndWndw() {
-    const Zug lost = zug();
+    const GameMark lost = mark();
     if (PlayedYears == 0) {
         meldung(Reisetexte::StayOnShoreText());
     } else if (PlayedYears >= 1 && PlayedYears <= 5) {
         meldung(Reisetexte::LandBasedText());
     }
-    if (abgebrochen(lost)) return;
+    if (lost.changed()) return;
     zeigeFenster(Window::Endwindow640);
 }

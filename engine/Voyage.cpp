@@ -91,11 +91,11 @@ void App::PiratenAnzahlErmitteln() {
 }
 
 void App::AufSee() {
-    const Zug voyage = zug();
+    const GameMark voyage = mark();
     WndwSizeAvailableMethod();
     reisenOrtAnzeigen(Ortsnamentexte::Ortsname7());
     PiratenMethode();
-    if (abgebrochen(voyage)) return;
+    if (voyage.changed()) return;
 
     static constexpr Window encounterWindows[] = {
         Window::Piratenfenster, Window::Piratenfenster1024, Window::Piratenfenster1600};
@@ -104,15 +104,15 @@ void App::AufSee() {
     };
     if (NumberOfPirates >= 1) {
         encounter();
-        if (abgebrochen(voyage)) return;
+        if (voyage.changed()) return;
     }
     if (SarokinAgain) {
         PiratenAnzahlErmitteln();
         SarokinsPiraten = true;
         meldung(pirateIntroText(true));
-        if (abgebrochen(voyage)) return;
+        if (voyage.changed()) return;
         encounter();
-        if (abgebrochen(voyage)) return;
+        if (voyage.changed()) return;
     }
 
     d = draws::fraction();
@@ -133,7 +133,7 @@ void App::AufSee() {
         NeuerOrt = drift;
         Nachricht = 10;
         zeigeNachricht();
-        if (abgebrochen(voyage)) return;
+        if (voyage.changed()) return;
     }
     if (ShipStatus < 1) {
         Ende();

@@ -100,4 +100,29 @@ TEST_F(EngineTest, TheDonationIsDemandedAtTheFirstArrivalOfAGame) {
               shell.shown.end());
 }
 
+// One rule for every caller that must stop when a modal step ended or replaced
+// its game: a lost ship, a new game and a loaded game each change every mark
+// taken before; other steps change none.
+TEST_F(EngineTest, AMarkChangesWhenTheGameEndsOrIsReplaced) {
+    newQuietGame();
+    const App::GameMark before = app.mark();
+    app.aktualisieren();
+    app.Zahlen(0) = 1;
+    EXPECT_FALSE(before.changed());
+
+    app.PlayedYears = 6;
+    app.Ende();
+    EXPECT_TRUE(before.changed());
+
+    const App::GameMark afterLoss = app.mark();
+    EXPECT_FALSE(afterLoss.changed());
+    app.markNewGame();  // what a loader does
+    EXPECT_TRUE(afterLoss.changed());
+
+    const App::GameMark beforeNewGame = app.mark();
+    script(quendal_test::quietHongKongArrival());
+    app.NeuesSpiel();
+    EXPECT_TRUE(beforeNewGame.changed());
+}
+
 }  // namespace
