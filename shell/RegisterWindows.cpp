@@ -7,6 +7,7 @@ void registerVoyageWindows();
 void registerBuyWindows();
 void registerSellWindows();
 void registerLifecycleWindows();
+void registerMoneylenderWindows();
 
 namespace shell {
 
@@ -15,6 +16,7 @@ void registerAllWindows() {
     registerBuyWindows();
     registerSellWindows();
     registerLifecycleWindows();
+    registerMoneylenderWindows();
 }
 
 }  // namespace shell

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers how the shell shows the moneylender's combined sheets.
+void registerMoneylenderWindows();
