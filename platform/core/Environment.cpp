@@ -18,9 +18,17 @@ Queries& queries() {
     return q;
 }
 
+int& optionKeysHeld() {
+    static int held = 0;
+    return held;
+}
+
 }  // namespace
 
-bool optionKeyDown() { return queries().optionKey ? queries().optionKey() : false; }
+bool optionKeyDown() {
+    if (optionKeysHeld() > 0) return true;
+    return queries().optionKey ? queries().optionKey() : false;
+}
 bool isDarkAppearance() { return queries().dark ? queries().dark() : false; }
 ScreenSize mainScreen() { return queries().screen ? queries().screen() : ScreenSize{}; }
 
@@ -29,6 +37,14 @@ int64_t tickCount() {
     using namespace std::chrono;
     const auto since = steady_clock::now().time_since_epoch();
     return duration_cast<microseconds>(since).count() * 60 / 1000000;
+}
+
+OptionKeyHeld::OptionKeyHeld() {
+    ++optionKeysHeld();
+}
+
+OptionKeyHeld::~OptionKeyHeld() {
+    --optionKeysHeld();
 }
 
 void setOptionKeyQuery(std::function<bool()> q) { queries().optionKey = std::move(q); }

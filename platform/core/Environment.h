@@ -18,6 +18,17 @@ bool isDarkAppearance();  // the desktop's palette is dark
 ScreenSize mainScreen();  // width and available height of the main screen
 int64_t tickCount();      // monotonic, in 1/60 s
 
+// While one lives, optionKeyDown() answers true: the key event being handled was
+// pressed with Alt (Alt+Return on a sheet stands for Option-click on its default
+// button), even when the keyboard has let go of Alt by the time a handler asks.
+class OptionKeyHeld {
+  public:
+    OptionKeyHeld();
+    ~OptionKeyHeld();
+    OptionKeyHeld(const OptionKeyHeld&) = delete;
+    OptionKeyHeld& operator=(const OptionKeyHeld&) = delete;
+};
+
 void setOptionKeyQuery(std::function<bool()> query);
 void setDarkAppearanceQuery(std::function<bool()> query);
 void setMainScreenQuery(std::function<ScreenSize()> query);

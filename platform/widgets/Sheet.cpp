@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <optional>
 
+#include "platform/core/Environment.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/WindowSlot.h"
@@ -54,6 +56,9 @@ void Sheet::keyPressEvent(QKeyEvent* event) {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
         (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
         event->accept();
+        // The key event knows Alt was held; the keyboard may have let go of it by now.
+        std::optional<OptionKeyHeld> option;
+        if (modifiers == Qt::AltModifier) option.emplace();
         guarded([this] { pressDefault(); });
         return;
     }

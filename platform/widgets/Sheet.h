@@ -12,7 +12,7 @@
 // - Return and Enter press only the button named default (setDefaultButton); with
 //   none they do nothing. Alt+Return and Alt+Enter press it too, since window managers
 //   often take Alt+click for themselves: the handler then finds platform::optionKeyDown()
-//   true, as an Option-click would.
+//   true, as an Option-click would, even when Alt was let go before the key was handled.
 // - Escape and the window manager's close press the button named cancel
 //   (setCancelButton); with none they are ignored.
 // - A window that needs other rules overrides pressDefault() and pressCancel().

@@ -2,7 +2,6 @@
 #include <QTimer>
 
 #include "MoneylenderFixture.h"
-#include "platform/widgets/DesktopQueries.h"
 #include "shell/WindowOpeners.h"
 #include "voyage/EreignisfensterDialog.h"
 
@@ -37,8 +36,6 @@ class MoneylenderOpeners : public MoneylenderTest {
         app.Zahlen(3) = 5000;
     }
     ~MoneylenderOpeners() override {
-        platform::setDarkAppearanceQuery({});
-        platform::setTickCountQuery({});
         if (EreignisfensterDialog* dialog = EreignisfensterDialog::find()) dialog->close();
     }
 
@@ -77,10 +74,10 @@ TEST_F(MoneylenderOpeners, TheCommandOpensTheSheetInAnyPortAndTheOptionKeyPicksT
 }
 
 // The yes to the moneylender question, pressed with Return; Alt with Return stands for
-// the Option key.
+// the Option key, also when the keyboard has let go of Alt by the time the yes is
+// handled (the Option key query answers "up" throughout).
 TEST_F(MoneylenderOpeners, AltReturnOnTheQuestionOpensTheSliderSheet) {
-    platform::installDesktopQueries();
-    platform::setMainScreenQuery([] { return platform::ScreenSize{1024, 768}; });
+    optionKey = false;
     for (Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
         app.Frage = 1;

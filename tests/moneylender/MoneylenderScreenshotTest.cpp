@@ -8,7 +8,7 @@
 
 // Renders both moneylender sheets in every size class, light and dark, as a player
 // meets them. With QUENDAL_SCREENSHOT_DIR set the pictures are written there to be
-// looked at.
+// looked at, in the language QUENDAL_LANG names.
 namespace {
 
 using namespace moneylender_test;
@@ -31,6 +31,7 @@ class MoneylenderScreenshots : public MoneylenderTest,
 };
 
 TEST_P(MoneylenderScreenshots, BothSheetsRenderAtTheirSize) {
+    texts::setActiveLanguage({});  // QUENDAL_LANG picks the language to look at
     const QPalette light = QApplication::palette();
     for (bool dark : {false, true}) {
         QApplication::setPalette(dark ? QPalette(QColor(0x3C3C3C), QColor(0x2B2B2B)) : light);
@@ -55,6 +56,7 @@ TEST_P(MoneylenderScreenshots, BothSheetsRenderAtTheirSize) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QApplication::setPalette(light);
+    texts::setActiveLanguage("english");
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, MoneylenderScreenshots, ::testing::Values(0, 1, 2));

@@ -228,6 +228,21 @@ TEST(Sheet, AltReturnPressesTheDefaultWithTheOptionKeyDown) {
     EXPECT_FALSE(platform::optionKeyDown());
 }
 
+// A quick Alt+Return is often handled after the keyboard has let go of Alt: the key
+// event's own Alt counts.
+TEST(Sheet, AltReturnCountsAsTheOptionKeyWhenAltIsUpAlready) {
+    platform::setOptionKeyQuery([] { return false; });
+    TestSheet sheet;
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(sheet.okPresses, 1);
+    EXPECT_TRUE(sheet.optionAtOk);
+    EXPECT_FALSE(platform::optionKeyDown());  // only while the key's handler runs
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_FALSE(sheet.optionAtOk);
+    platform::setOptionKeyQuery({});
+}
+
 TEST(Sheet, OtherModifiersLeaveReturnAndEscapeAlone) {
     TestSheet sheet;
     sheet.show();
