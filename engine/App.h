@@ -248,6 +248,7 @@ class App {
     void SetWndwTitle();
     void SetWndwSize();
     void RemoveChr13Method();
+    void CheckForHelpWndwMethod();
     void CompradorZeigenachricht();
     void CompradorTextgestaltung();
     void CompradorCloseMethod();

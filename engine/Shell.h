@@ -65,6 +65,9 @@ class Shell {
     virtual void showWindow(Window) {}
     // The titles of the application's open windows, in the desktop's order.
     virtual std::vector<std::string> openWindowTitles() { return {}; }
+    // The open window applies the shared settings it shows again (a help window:
+    // App.ShTsize). A window that is not open stays closed.
+    virtual void refreshWindow(Window) {}
     // The main window's model in App changed: render it.
     virtual void mainWindowChanged() = 0;
     // Ends the process with this status at once. Never returns: no game code may

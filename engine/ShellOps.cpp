@@ -2,6 +2,8 @@
 #include "engine/Names.h"
 #include "engine/TextCompare.h"
 #include "platform/core/Environment.h"
+#include "texts/Hilfetexte.h"
+#include "texts/Languages.h"
 #include "texts/Localization.h"
 #include "texts/Reisetexte.h"
 #include "texts/ToolbDropdownTexts.h"
@@ -89,6 +91,21 @@ void App::RemoveChr13Method() {
         out += s[i];
     }
     s = std::move(out);
+}
+
+// Every open help window shows the text size now in ShTsize. The Money Lender Bug
+// window is visited too, so all help windows agree.
+void App::CheckForHelpWndwMethod() {
+    const std::vector<std::string> titles = shell().openWindowTitles();
+    for (auto title = titles.rbegin(); title != titles.rend(); ++title) {
+        if (textcompare::equal(*title, Hilfetexte::Hilfebutton1())) {
+            shell().refreshWindow(Window::HilfeOriginalFenster);
+        } else if (textcompare::equal(*title, Languages::HelpQuendalText())) {
+            shell().refreshWindow(Window::Hilfefenster);
+        } else if (textcompare::equal(*title, Hilfetexte::Hilfebutton3())) {
+            shell().refreshWindow(Window::HilfeGeldgeberFenster);
+        }
+    }
 }
 
 // ---- Toolbar items ----

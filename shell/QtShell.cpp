@@ -59,6 +59,10 @@ std::vector<std::string> QtShell::openWindowTitles() {
     return titles;
 }
 
+void QtShell::refreshWindow(Window window) {
+    shell::refreshWindow(window);
+}
+
 void QtShell::mainWindowChanged() {
     Fenster1& window = mainWindow();
     window.render();

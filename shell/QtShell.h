@@ -15,6 +15,7 @@ class QtShell : public Shell {
     void showEventMessage() override;
     void showWindow(Window window) override;
     std::vector<std::string> openWindowTitles() override;
+    void refreshWindow(Window window) override;
     void mainWindowChanged() override;
     [[noreturn]] void endProcess(int status) override;
 };

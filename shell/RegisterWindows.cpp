@@ -8,6 +8,7 @@ void registerBuyWindows();
 void registerSellWindows();
 void registerLifecycleWindows();
 void registerMoneylenderWindows();
+void registerHelpWindows();
 
 namespace shell {
 
@@ -17,6 +18,7 @@ void registerAllWindows() {
     registerSellWindows();
     registerLifecycleWindows();
     registerMoneylenderWindows();
+    registerHelpWindows();
 }
 
 }  // namespace shell

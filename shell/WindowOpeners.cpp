@@ -25,6 +25,11 @@ bool openFrom(std::map<Window, Opener>& openers, Window window) {
     return true;
 }
 
+std::map<Window, Opener>& windowRefreshers() {
+    static std::map<Window, Opener> refreshers;
+    return refreshers;
+}
+
 Opener& eventMessageOpener() {
     static Opener opener;
     return opener;
@@ -46,6 +51,14 @@ void setWindowOpener(Window window, Opener open) {
 
 bool openWindow(Window window) {
     return openFrom(windowOpeners(), window);
+}
+
+void setWindowRefresher(Window window, Opener refresh) {
+    windowRefreshers()[window] = std::move(refresh);
+}
+
+bool refreshWindow(Window window) {
+    return openFrom(windowRefreshers(), window);
 }
 
 void setEventMessageOpener(Opener open) {

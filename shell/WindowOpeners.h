@@ -22,6 +22,11 @@ void setWindowOpener(Window window, Opener open);
 // False when no opener is registered for the window.
 bool openWindow(Window window);
 
+// Makes the open window apply the shared settings it shows again; never opens one.
+void setWindowRefresher(Window window, Opener refresh);
+// False when no refresher is registered for the window.
+bool refreshWindow(Window window);
+
 // Presents the event message window for App.Nachricht (does not block).
 void setEventMessageOpener(Opener open);
 bool openEventMessage();

@@ -6,6 +6,7 @@
 #include "texts/ElderMorrekTexte.h"
 #include "texts/Endtexte.h"
 #include "texts/GeldTexte.h"
+#include "texts/Hilfetexte.h"
 #include "texts/Languages.h"
 #include "texts/Monatsnamen.h"
 #include "texts/Ortsnamentexte.h"
@@ -46,6 +47,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     QUENDAL_TEXTS_ZuHoheSchuldenTexte(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_SarokinTexte(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_ElderMorrekTexte(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_Hilfetexte(QUENDAL_CATALOGUE_ENTRY)
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/Geometry.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QWidget>
 
 namespace platform {
@@ -38,6 +39,13 @@ QFont systemFont(int points, bool bold) {
 
 QFont namedFont(const QString& family, int points, bool bold) {
     if (family.isEmpty() || family == QLatin1String("System")) return systemFont(points, bold);
+    if (family == QLatin1String("Courier")) {
+        // The desktop's own typewriter face: a font named Courier may be missing or thin.
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(points);
+        font.setBold(bold);
+        return font;
+    }
     QFont font = systemFont(points, bold);
     font.setFamilies({family});
     return font;

@@ -59,7 +59,7 @@ class WindowSlot {
     // The open window, or a new one (constructed, not yet shown).
     T& get() {
         if (T* open = current_.data()) return *open;
-        T* window = factory_ ? factory_() : new T();
+        T* window = create();
         current_ = window;
         new detail::CloseWatcher(window, [this, window] { release(window); });
         return *window;
@@ -69,6 +69,13 @@ class WindowSlot {
     T* find() const { return current_.data(); }
 
   private:
+    T* create() {
+        if constexpr (requires { new T(); }) {
+            if (!factory_) return new T();
+        }
+        return factory_();
+    }
+
     void release(T* window) {
         if (current_.data() == window) current_ = nullptr;
         window->deleteLater();

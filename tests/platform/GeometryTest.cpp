@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +56,12 @@ TEST(Geometry, FontSizesArePixels) {
               QApplication::font().family());
     EXPECT_EQ(platform::namedFont(QStringLiteral("DejaVu Serif"), 14).families().value(0),
               QStringLiteral("DejaVu Serif"));
+    const QFont courier = platform::namedFont(QStringLiteral("Courier"), 16, true);
+    EXPECT_EQ(courier.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    const QFontMetrics metrics(courier);
+    EXPECT_EQ(metrics.horizontalAdvance("I"), metrics.horizontalAdvance("W"));
+    EXPECT_EQ(courier.pixelSize(), 16);
+    EXPECT_TRUE(courier.bold());
 }
 
 }  // namespace

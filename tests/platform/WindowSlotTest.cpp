@@ -186,4 +186,28 @@ TEST(WindowSlotDialog, FactoryBuildsWindowsWithArguments) {
     flushDeletes();
 }
 
+// A window class whose only constructor takes an argument.
+class Titled : public QWidget {
+  public:
+    explicit Titled(const QString& title) { setWindowTitle(title); }
+};
+
+TEST(WindowSlotDialog, FactoryServesAClassWithoutDefaultConstructor) {
+    int made = 0;
+    platform::WindowSlot<Titled> slot([&made] {
+        ++made;
+        return new Titled(QStringLiteral("Hints"));
+    });
+    Titled& first = slot.get();
+    EXPECT_EQ(first.windowTitle(), QStringLiteral("Hints"));
+    EXPECT_EQ(&slot.get(), &first);
+    EXPECT_EQ(made, 1);
+    first.show();
+    first.close();
+    EXPECT_EQ(slot.find(), nullptr);
+    slot.get().close();
+    EXPECT_EQ(made, 2);
+    flushDeletes();
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ class ScriptedShell : public Shell {
     void showEventMessage() override { eventMessages.push_back(app_.EreignisNachrichtText()); }
     void showWindow(Window window) override { windows.push_back(window); }
     std::vector<std::string> openWindowTitles() override { return openTitles; }
+    void refreshWindow(Window window) override { refreshed.push_back(window); }
     void mainWindowChanged() override { ++renders; }
     [[noreturn]] void endProcess(int status) override { throw ProcessEnded{status}; }
 
@@ -41,6 +42,7 @@ class ScriptedShell : public Shell {
 
     std::vector<Window> shown;
     std::vector<Window> windows;  // shown without blocking
+    std::vector<Window> refreshed;
     std::vector<int64_t> questions;
     std::vector<std::string> messages;
     std::vector<std::string> eventMessages;

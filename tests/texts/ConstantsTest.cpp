@@ -70,6 +70,7 @@ TEST_F(TextConstants, ModulesOfThisSubsystemAreComplete) {
         {"Ortsnamentexte", 11},
         {"GeldTexte", 24},
         {"quendaltexte", 26},
+        {"Hilfetexte", 5},
     };
     std::map<std::string, size_t> counted;
     for (const auto& entry : texts::catalogue()) {

@@ -7,6 +7,7 @@
 #include "texts/ElderMorrekTexte.h"
 #include "texts/Endtexte.h"
 #include "texts/GeldTexte.h"
+#include "texts/Hilfetexte.h"
 #include "texts/Languages.h"
 #include "texts/Monatsnamen.h"
 #include "texts/Ortsnamentexte.h"
@@ -385,6 +386,21 @@ const std::vector<TextRow>& allTexts() {
          "ElderMorrekTexte.ElderMorrekBorrowShortText", "Borrow money"},
         {&ElderMorrekTexte::ElderMorrekRepayShortText, "ElderMorrekTexte.ElderMorrekRepayShortText",
          "Repay money"},
+        {&Hilfetexte::Hilfetext2, "Hilfetexte.Hilfetext2",
+         "Start with 5 cannons instead of cash.  It is a slow start until the first pirates "
+         "come, but it usually pays off.\r\rDon't waste the room in your hold on cheap goods when "
+         "you can afford the dearer ones.\r\rDon't fill your hold with cannons.  Your money is "
+         "made by trading, not by fighting pirates.\r\rKeep enough cash to buy a full hold of "
+         "opium and put the rest in the bank.  That lessens fines and robberies and earns you "
+         "interest.\r\rDon't be afraid to cut your losses when a valuable cargo stands at a "
+         "great price.\r\rBuy a larger ship every time one is offered to you."},
+        {&Hilfetexte::Hilfetext3, "Hilfetexte.Hilfetext3",
+         "The money lender bug is a mistake in the original version of Quendal that allowed you "
+         "to overpay your debt.  The negative debt then grew at 10% interest.\r\rMany players "
+         "found it a charm of the game, so now you can switch it on in the preferences window."},
+        {&Hilfetexte::Hilfebutton1, "Hilfetexte.Hilfebutton1", "Original Instructions"},
+        {&Hilfetexte::Hilfebutton3, "Hilfetexte.Hilfebutton3", "Money Lender Bug"},
+        {&Hilfetexte::HilfeText31, "Hilfetexte.HilfeText31", "Allows to overpay your dept."},
     };
     return rows;
 }
