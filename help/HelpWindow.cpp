@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Captions.h"
+#include "platform/widgets/FloatingWindow.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
@@ -48,10 +49,11 @@ void setPageColours(QWidget* text) {
 }  // namespace
 
 HelpWindow::HelpWindow(const help::Design& design)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint),
       design_(design) {
+    platform::makeFloating(this);
     setObjectName(QString::fromLatin1(design.name));
     // The title is how the shell finds the window: set first, never changed.
     platform::setWindowCaption(this, design.title({}));
@@ -88,7 +90,8 @@ void HelpWindow::CreateControls() {
 
     text_ = platform::make<QPlainTextEdit>(this, QStringLiteral("Hilfefenstertext"), layout.text);
     text_->setReadOnly(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable for copying, without a caret; the keys scroll the page.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text_->setFocusPolicy(Qt::StrongFocus);
     text_->setTabChangesFocus(true);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
