@@ -11,6 +11,7 @@
 #include "engine/Menu.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Captions.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "shell/EditCommands.h"
 
 namespace shell {
@@ -86,8 +87,7 @@ MenuBarWidget::MenuBarWidget(Menu& menu, QWidget* parent) : QMenuBar(parent), me
         if (item.isTitle()) {
             current = addMenu(platform::mnemonicFreeText(item.Text));
             current->setObjectName(QString::fromStdString(item.Name));
-            connect(current, &QMenu::aboutToShow, this,
-                    [this] { platform::guarded([this] { updateItems(); }); });
+            platform::onEvent(current, &QMenu::aboutToShow, [this] { updateItems(); });
             action = current->menuAction();
         } else if (item.isSeparator()) {
             action = current->addSeparator();
@@ -97,8 +97,8 @@ MenuBarWidget::MenuBarWidget(Menu& menu, QWidget* parent) : QMenuBar(parent), me
             // The bar serves every window, as the desktop's one menu bar would.
             action->setShortcutContext(Qt::ApplicationShortcut);
             action->setMenuRole(roleOf(item.Kind));
-            connect(action, &QAction::triggered, this,
-                    [this, &item] { platform::guarded([&] { choose(item); }); });
+            // Runs once the menu has closed (or after the shortcut's key event).
+            platform::onChosen(action, [this, &item] { choose(item); });
         }
         action->setObjectName(actionName(item));
         entries_.push_back({&item, action});

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <exception>
 
 #include "engine/App.h"
@@ -10,6 +9,7 @@
 #include "engine/Version.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DesktopQueries.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "shell/MenuBarWidget.h"
 #include "shell/QtShell.h"
 #include "shell/WindowOpeners.h"
@@ -73,6 +73,6 @@ int _Main(platform::Application& application) {
     }
     // The program ends through Quit and its question only.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QTimer::singleShot(0, &application, [&app] { runOpenEvent(*app); });
+    platform::runLater(&application, [&app] { runOpenEvent(*app); });
     return application.exec();
 }

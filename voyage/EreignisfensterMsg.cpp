@@ -10,6 +10,7 @@
 #include "platform/core/Saturating.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/PictureCanvas.h"
@@ -65,12 +66,12 @@ void EreignisfensterMsg::CreateControls() {
     button_->setFont(platform::systemFont());
     button_->setText(QStringLiteral("OK"));  // English in every game language
     button_->setDefault(true);
-    connect(button_, &QPushButton::clicked, this, [this] { EreignisButton_Action(); });
+    platform::onPress(button_, [this] { EreignisButton_Action(); });
 
     arrows_ = platform::make<platform::UpDownArrows>(this, QStringLiteral("UpDownArrows1"),
                                                      {156, 116, 13, 23});
-    connect(arrows_, &platform::UpDownArrows::up, this, [this] { UpDownArrows1_Up(); });
-    connect(arrows_, &platform::UpDownArrows::down, this, [this] { UpDownArrows1_Down(); });
+    platform::onEvent(arrows_, &platform::UpDownArrows::up, [this] { UpDownArrows1_Up(); });
+    platform::onEvent(arrows_, &platform::UpDownArrows::down, [this] { UpDownArrows1_Down(); });
 
     code_ = label(this, QStringLiteral("StaticText1"), {172, 118, 27, 20},
                   QStringLiteral("Ohne Titel"));

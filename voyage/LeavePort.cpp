@@ -7,6 +7,7 @@
 #include "platform/core/Failures.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/Languages.h"
@@ -82,7 +83,7 @@ void LeavePort::CreateControls() {
         const auto port = static_cast<int64_t>(n);
         auto* tile = new PortTile(this, port, [this, port] { return Hafen == port; });
         platform::place(tile, QStringLiteral("NeuerOrt%1").arg(port), g.tiles[n]);
-        connect(tile, &PortTile::pressed, this, [this, port] { NeuerOrt_MouseDown(port); });
+        platform::onEvent(tile, &PortTile::pressed, [this, port] { NeuerOrt_MouseDown(port); });
         tiles_[n] = tile;
     }
 }

@@ -17,8 +17,8 @@
 // skips their clean-ups (a mouse event's points leak, a button may stay pressed). So
 // handlers connected to signals run inside platform::guarded(), which reports at the
 // handler, the same way and with the same rules; the helpers of PlayerEvents.h and
-// ControlArray::onEach do this for every handler they connect. notify() stays the
-// boundary for everything else (event handler overrides, raw connections, timers).
+// ControlArray::onEach, the only way game code connects, do this for every handler.
+// notify() stays the boundary for everything else (event handler overrides).
 namespace platform {
 
 class Application : public QApplication {

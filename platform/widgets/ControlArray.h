@@ -14,8 +14,8 @@
 #include <QString>
 
 #include "platform/core/Failures.h"
-#include "platform/widgets/Application.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 
 // A control array of the original framework: controls of one kind told apart by a
 // 64-bit index, members may be sparse, each named "Name(i)", and one handler per event
@@ -89,8 +89,7 @@ class ControlArray {
     template <typename Signal>
     void onEach(Signal signal, std::function<void(int64_t)> handler) {
         bindEach([signal, handler](T& member, int64_t index) {
-            QObject::connect(&member, signal, &member,
-                             [handler, index] { guarded([&] { handler(index); }); });
+            onEvent(&member, signal, [handler, index] { handler(index); });
         });
     }
 

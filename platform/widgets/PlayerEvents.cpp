@@ -1,19 +1,53 @@
 #include "platform/widgets/PlayerEvents.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-
-#include "platform/widgets/Application.h"
+#include <QMenu>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 
 namespace platform {
 
+namespace {
+
+int loopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
+
+// Runs the handler guarded, queued after the current event, once no popup is open and
+// every event loop entered below `level` has returned: a drop-down menu runs its own
+// loop, and its entry's handler must not run inside it.
+void runOutsideMenus(QObject* context, int level, std::function<void()> handler) {
+    QMetaObject::invokeMethod(
+        context,
+        [context, level, handler = std::move(handler)]() mutable {
+            const bool popupOpen = QApplication::activePopupWidget() != nullptr;
+            if (!popupOpen && loopLevel() <= level) {
+                guarded(handler);
+                return;
+            }
+            // Still inside the menu's loop, or another popup stands open: look again
+            // shortly, without spinning while the popup waits for the player.
+            QTimer::singleShot(popupOpen ? 20 : 0, context,
+                               [context, level, handler = std::move(handler)]() mutable {
+                                   runOutsideMenus(context, level, std::move(handler));
+                               });
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
 void onPress(QAbstractButton* button, std::function<void()> handler) {
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [handler = std::move(handler)] { guarded(handler); });
+    onEvent(button, &QAbstractButton::clicked, std::move(handler));
 }
 
 void onPlayerValueChange(QAbstractSlider* slider, std::function<void(int)> handler) {
@@ -33,15 +67,42 @@ void onPlayerValueChange(QAbstractSlider* slider, std::function<void(int)> handl
 }
 
 void onPlayerTextEdit(QLineEdit* field, std::function<void(const QString&)> handler) {
-    QObject::connect(
-        field, &QLineEdit::textEdited, field,
-        [handler = std::move(handler)](const QString& text) { guarded([&] { handler(text); }); });
+    onEvent(field, &QLineEdit::textEdited, std::move(handler));
 }
 
 void onPlayerChoice(QComboBox* box, std::function<void(int)> handler) {
-    QObject::connect(box, &QComboBox::activated, box, [handler = std::move(handler)](int index) {
-        guarded([&] { handler(index); });
+    onEvent(box, &QComboBox::activated, std::move(handler));
+}
+
+void onTick(QTimer* timer, std::function<void()> handler) {
+    onEvent(timer, &QTimer::timeout, std::move(handler));
+}
+
+void runLater(QObject* context, std::function<void()> handler) {
+    QMetaObject::invokeMethod(
+        context, [handler = std::move(handler)] { guarded(handler); }, Qt::QueuedConnection);
+}
+
+void onChosen(QAction* action, std::function<void()> handler) {
+    QObject::connect(action, &QAction::triggered, action, [action, handler = std::move(handler)] {
+        runOutsideMenus(action, loopLevel(), handler);
     });
+}
+
+void onMenuEntry(QMenu* menu, std::function<void(QAction* entry)> handler) {
+    // The loop level at which the menu was opened: a menu run with exec() chooses its
+    // entry one level deeper, inside its own loop.
+    auto openedAt = std::make_shared<int>(-1);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [openedAt] { *openedAt = loopLevel(); });
+    QObject::connect(menu, &QMenu::triggered, menu,
+                     [menu, openedAt, handler = std::move(handler)](QAction* chosen) {
+                         const int level =
+                             *openedAt >= 0 ? std::min(*openedAt, loopLevel()) : loopLevel();
+                         QPointer<QAction> entry(chosen);
+                         runOutsideMenus(menu, level, [entry, handler] {
+                             if (entry) handler(entry.data());
+                         });
+                     });
 }
 
 }  // namespace platform

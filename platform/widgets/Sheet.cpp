@@ -10,6 +10,7 @@
 #include "platform/core/Environment.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MainWindow.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 
 namespace platform {
@@ -79,8 +80,7 @@ void Sheet::closeEvent(QCloseEvent* event) {
     // The window manager's close stands for the cancel button. Pressed after this
     // close has been refused, so that the button's handler can close the sheet.
     event->ignore();
-    QMetaObject::invokeMethod(
-        this, [this] { guarded([this] { pressCancel(); }); }, Qt::QueuedConnection);
+    runLater(this, [this] { pressCancel(); });
 }
 
 void Sheet::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <memory>
 #include <string>
@@ -97,6 +98,7 @@ TEST_F(Application, TheMainWindowCarriesTheMenuBarWithTheScreensTitles) {
     EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 1);
     emit bar->menuOf("CommandsMenu")->aboutToShow();
     bar->action("HideCompradorMenuitem")->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 0);
 }
 

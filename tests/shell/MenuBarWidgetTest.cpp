@@ -39,6 +39,11 @@ class MenuBarWidgetTest : public EngineTest {
         return *found;
     }
     void openMenu(const std::string& title) { emit bar->menuOf(title)->aboutToShow(); }
+    // Chooses the item; its handler runs once the choosing event is over.
+    void choose(const std::string& name, int64_t index = -1) {
+        item(name, index).trigger();
+        QCoreApplication::processEvents();
+    }
 
     Menu menu;
     std::unique_ptr<QMainWindow> host;
@@ -113,10 +118,10 @@ TEST_F(MenuBarWidgetTest, TitlesFollowTheStartUpsChoice) {
 
 TEST_F(MenuBarWidgetTest, AChosenItemReachesItsHandlerWithItsIndex) {
     openMenu("CommandsMenu");
-    item("ChoosenCMdMenu", 3).trigger();
+    choose("ChoosenCMdMenu", 3);
     EXPECT_EQ(shell.messages, std::vector<std::string>{"You have no cash, Quendal."});
     openMenu("FileMenu");
-    item("FileNewMenu", 1).trigger();
+    choose("FileNewMenu", 1);
     EXPECT_EQ(shell.shown, std::vector<Window>{Window::ZebulorStartfenster});
 }
 
@@ -129,10 +134,12 @@ TEST_F(MenuBarWidgetTest, AShortcutSeesTheStateOfTheMomentItIsPressed) {
     // Back in Hong Kong: no menu was opened since, the key alone must find it enabled.
     app.AktuellerOrt = 0;
     QTest::keyClick(host.get(), Qt::Key_V, Qt::AltModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(shell.messages, std::vector<std::string>{"You have no cash, Quendal."});
 
     app.AktuellerOrt = 2;
     QTest::keyClick(host.get(), Qt::Key_V, Qt::AltModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(shell.messages.size(), 1u);
 }
 
@@ -151,11 +158,11 @@ TEST_F(MenuBarWidgetTest, EditItemsActOnTheFocusedTextFieldOnly) {
     EXPECT_TRUE(item("EditSelectAll").isEnabled());
     EXPECT_TRUE(item("EditPaste").isEnabled());
     EXPECT_FALSE(item("EditCopy").isEnabled());
-    item("EditSelectAll").trigger();
+    choose("EditSelectAll");
     EXPECT_EQ(field->selectedText(), "Jardine");
     openMenu("EditMenu");
     EXPECT_TRUE(item("EditCut").isEnabled());
-    item("EditClear").trigger();
+    choose("EditClear");
     EXPECT_EQ(field->text(), "");
 
     field->setText("Jardine");
@@ -177,7 +184,7 @@ TEST_F(MenuBarWidgetTest, CloseClosesTheActiveWindowButNeverTheMainWindow) {
     showActive(*help);
     openMenu("FileMenu");
     EXPECT_TRUE(item("FileCloseMenu").isEnabled());
-    item("FileCloseMenu").trigger();
+    choose("FileCloseMenu");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(help.isNull());
 }
@@ -186,7 +193,7 @@ TEST_F(MenuBarWidgetTest, QuitAsksBeforeItCloses) {
     app.PlayedYears = 2;
     shell.answers[4] = false;
     openMenu("FileMenu");
-    item("FileQuitMenu").trigger();
+    choose("FileQuitMenu");
     EXPECT_EQ(shell.questions, std::vector<int64_t>{4});
 }
 

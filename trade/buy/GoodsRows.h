@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QObject>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,13 +27,11 @@ class GoodsRows {
   protected:
     using Handler = std::function<void(int64_t)>;
 
-    // Wires every row's slider and arrows, present and future, to the sheet.
-    void bindRowEvents(QObject* sheet, Handler sliderMoved, Handler down, Handler up) {
+    // Wires every row's slider and arrows, present and future, to the sheet's handlers.
+    void bindRowEvents(Handler sliderMoved, Handler down, Handler up) {
         sliders_.onEach(&platform::AmountSlider::moved, std::move(sliderMoved));
-        arrows_.bindEach([sheet, down, up](platform::UpDownArrows& arrows, int64_t i) {
-            QObject::connect(&arrows, &platform::UpDownArrows::down, sheet, [down, i] { down(i); });
-            QObject::connect(&arrows, &platform::UpDownArrows::up, sheet, [up, i] { up(i); });
-        });
+        arrows_.onEach(&platform::UpDownArrows::down, std::move(down));
+        arrows_.onEach(&platform::UpDownArrows::up, std::move(up));
     }
 
     // The sliders take the focus in goods order after `first`; returns the last one.

@@ -8,6 +8,7 @@
 #include "platform/widgets/AmountSlider.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
 #include "texts/GeldTexte.h"
@@ -55,7 +56,8 @@ void KaufEinsFenster::CreateControls() {
     slider_->setLineStep(1);
     slider_->setPageStep(20);
     anchors().add(slider_, {53, 85, 538, 23}, Left | Right | Top);
-    connect(slider_, &platform::AmountSlider::moved, this, [this] { KaufSlider_ValueChanged(); });
+    platform::onEvent(slider_, &platform::AmountSlider::moved,
+                      [this] { KaufSlider_ValueChanged(); });
 
     const QFont small = platform::smallSystemFont();
     centreText_ = centredLabel(group_, QString::fromStdString(GeldTexte::KaufTextMitte()), small);
@@ -73,8 +75,8 @@ void KaufEinsFenster::CreateControls() {
     arrows_ = new platform::UpDownArrows(group_);
     arrows_->setObjectName(QStringLiteral("UpDownArrows1"));
     anchors().add(arrows_, {28, 85, 13, 23}, Left | Top);
-    connect(arrows_, &platform::UpDownArrows::down, this, [this] { UpDownArrows1_Down(); });
-    connect(arrows_, &platform::UpDownArrows::up, this, [this] { UpDownArrows1_Up(); });
+    platform::onEvent(arrows_, &platform::UpDownArrows::down, [this] { UpDownArrows1_Down(); });
+    platform::onEvent(arrows_, &platform::UpDownArrows::up, [this] { UpDownArrows1_Up(); });
 
     addTimer();
     addHeading({20, 20, 592, 20});

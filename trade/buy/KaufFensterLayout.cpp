@@ -53,9 +53,9 @@ KaufFenster::KaufFenster() : buy::PurchaseSheet({450, 442}) {
 
 void KaufFenster::CreateControls() {
     using namespace trade;
-    bindRowEvents(
-        this, [this](int64_t i) { KaufSlider_ValueChanged(i); },
-        [this](int64_t i) { UpDownArrows1_Down(i); }, [this](int64_t i) { UpDownArrows1_Up(i); });
+    bindRowEvents([this](int64_t i) { KaufSlider_ValueChanged(i); },
+                  [this](int64_t i) { UpDownArrows1_Down(i); },
+                  [this](int64_t i) { UpDownArrows1_Up(i); });
 
     addButtons({363, 402, 69, 20}, {253, 402, 98, 20});
     for (int64_t good = 0; good < 4; ++good) createRow(good);

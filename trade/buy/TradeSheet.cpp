@@ -10,6 +10,7 @@
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
 #include "texts/Languages.h"
@@ -47,14 +48,14 @@ void TradeSheet::addCheckBox(const QRect& rect, unsigned anchors) {
     platform::setCaption(checkBox_, checkBoxText_);
     checkBox_->setFont(platform::systemFont());
     layout_.add(checkBox_, rect, anchors);
-    connect(checkBox_, &QCheckBox::clicked, this, [this] { CheckBox1_Action(); });
+    platform::onPress(checkBox_, [this] { CheckBox1_Action(); });
 }
 
 void TradeSheet::addTimer() {
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    platform::onTick(timer_, [this] { Timer1_Action(); });
     timer_->start();
 }
 
@@ -101,7 +102,7 @@ void TradeSheet::showEvent(QShowEvent* event) {
     if (opened_) return;
     opened_ = true;
     if (QWindow* window = windowHandle())
-        connect(window, &QWindow::screenChanged, this, [this] { screenChanged(); });
+        platform::onEvent(window, &QWindow::screenChanged, [this] { screenChanged(); });
     Event_Open();
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/widgets/AmountSlider.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
 #include "trade/buy/TradeControls.h"
@@ -46,11 +47,12 @@ void VerkaufEinsFenster::CreateControls() {
     addButtons({363, 199, 69, 20}, {253, 199, 98, 20});
     // The opening names the chosen good.
     row_ = std::make_unique<sell::SaleRow>(*this, anchors(), kRow, goodName(0), -1);
-    connect(&KaufSlider(), &platform::AmountSlider::moved, this,
-            [this] { KaufSlider_ValueChanged(); });
-    connect(&UpDownArrows1(), &platform::UpDownArrows::down, this,
-            [this] { UpDownArrows1_Down(); });
-    connect(&UpDownArrows1(), &platform::UpDownArrows::up, this, [this] { UpDownArrows1_Up(); });
+    platform::onEvent(&KaufSlider(), &platform::AmountSlider::moved,
+                      [this] { KaufSlider_ValueChanged(); });
+    platform::onEvent(&UpDownArrows1(), &platform::UpDownArrows::down,
+                      [this] { UpDownArrows1_Down(); });
+    platform::onEvent(&UpDownArrows1(), &platform::UpDownArrows::up,
+                      [this] { UpDownArrows1_Up(); });
     addCheckBox({20, 153, 410, 20}, Left | Right);
     addTimer();
     addHeading({20, 20, 412, 20});

@@ -68,9 +68,9 @@ VerkaufsFenster::VerkaufsFenster() : sell::SaleSheet({630, 538}) {
 
 void VerkaufsFenster::CreateControls() {
     using namespace trade;
-    bindRowEvents(
-        this, [this](int64_t i) { KaufSlider_ValueChanged(i); },
-        [this](int64_t i) { UpDownArrows1_Down(i); }, [this](int64_t i) { UpDownArrows1_Up(i); });
+    bindRowEvents([this](int64_t i) { KaufSlider_ValueChanged(i); },
+                  [this](int64_t i) { UpDownArrows1_Down(i); },
+                  [this](int64_t i) { UpDownArrows1_Up(i); });
     radios_.onEach(&QRadioButton::clicked, [this](int64_t i) { SellRadio_Action(i); });
 
     addButtons({544, 498, 69, 20}, {434, 498, 98, 20});

@@ -51,7 +51,7 @@ NeuesSpielFenster640::NeuesSpielFenster640() : platform::Sheet(QSize(340, 235)) 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     platform::setWindowCaption(this, Languages::FileNew());
     CreateControls();
-    connect(this, &QDialog::finished, this, [this] { Event_Close(); });
+    platform::onEvent(this, &QDialog::finished, [this] { Event_Close(); });
 }
 
 NeuesSpielFenster640& NeuesSpielFenster640::instance() {
@@ -183,8 +183,7 @@ void NeuesSpielFenster640::closeEvent(QCloseEvent* event) {
     // However a request to close arrives, it stands for Cancel, so at start-up, with
     // no Cancel offered, it does nothing. The buttons end the dialog with done().
     event->ignore();
-    QMetaObject::invokeMethod(
-        this, [this] { pressCancel(); }, Qt::QueuedConnection);
+    platform::runLater(this, [this] { pressCancel(); });
 }
 
 void NeuesSpielFenster640::Event_Close() {

@@ -3,12 +3,14 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/widgets/PlayerEvents.h"
+
 namespace lifecycle {
 
 ProgressWheel::ProgressWheel(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     turn_.setInterval(80);
-    connect(&turn_, &QTimer::timeout, this, [this] {
+    platform::onTick(&turn_, [this] {
         phase_ = (phase_ + 1) % kSpokes;
         update();
     });

@@ -9,6 +9,7 @@
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/MainWindow.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/Pictures.h"
 #include "texts/quendaltexte.h"
@@ -83,8 +84,9 @@ void StartFenster::CreateControls() {
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
     timer1_->setSingleShot(false);
-    connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
-    connect(this, &QDialog::finished, timer1_, &QTimer::stop);  // no tick after closing
+    platform::onTick(timer1_, [this] { Timer1_Action(); });
+    platform::onEvent(this, &QDialog::finished,
+                      [this] { timer1_->stop(); });  // no tick after closing
     timer1_->start();
 
     progressWheel1_ = new lifecycle::ProgressWheel(this);

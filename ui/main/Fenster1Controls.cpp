@@ -195,8 +195,7 @@ QWidget* Fenster1::createControl(const ControlRow& row) {
             Toolbar6401_ = new Toolbar640(this);
             Toolbar6401_->setObjectName(name);
             addToolBar(Qt::TopToolBarArea, Toolbar6401_);
-            connect(Toolbar6401_, &Toolbar640::itemPressed, this,
-                    [this](const QString& button) { Toolbar6401_Action(button); });
+            Toolbar6401_->onAction([this](const QString& button) { Toolbar6401_Action(button); });
             return Toolbar6401_;
         }
     }

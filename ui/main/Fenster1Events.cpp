@@ -11,6 +11,7 @@
 
 #include "engine/App.h"
 #include "platform/core/Environment.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "shell/Pictures.h"
 #include "texts/Languages.h"
 #include "ui/main/DropHandling.h"
@@ -43,7 +44,7 @@ void Fenster1::Toolbar6401_Open() {
         QMenu* menu = item->menu<QMenu*>();
         if (!menu) continue;
         const QString name = item->objectName();
-        connect(menu, &QMenu::triggered, this, [this, name](QAction* entry) {
+        platform::onMenuEntry(menu, [this, name](QAction* entry) {
             Toolbar6401_DropDownMenuAction(name, entry->text());
         });
     }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/widgets/Application.h"
 #include "shell/Pictures.h"
 #include "ui/main/Fenster1Layout.h"
 
@@ -24,7 +25,8 @@ class ClickFilter : public QObject {
                 // A child passes the release on in its own coordinates; the handler
                 // gets the control's.
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                released_(control_->mapFromGlobal(mouse->globalPosition().toPoint()));
+                const QPoint at = control_->mapFromGlobal(mouse->globalPosition().toPoint());
+                platform::guarded([&] { released_(at); });
                 return true;
             }
             default:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/widgets/PlayerEvents.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/Schiffstexte.h"
 #include "texts/quendaltexte.h"
@@ -42,12 +43,15 @@ Toolbar640::Toolbar640(QWidget* parent) : QToolBar(parent) {
         const std::string caption = row.caption ? row.caption({}) : std::string("Elder Morrek");
         QAction* button = mainwindow::addButton(this, row.name, caption, row.picture);
         this->*row.member = button;
-        if (row.dropDown) {
-            buttonFor(button)->setPopupMode(QToolButton::InstantPopup);
-        } else {
-            const QString name = button->objectName();
-            connect(button, &QAction::triggered, this, [this, name] { emit itemPressed(name); });
-        }
+        if (row.dropDown) buttonFor(button)->setPopupMode(QToolButton::InstantPopup);
+    }
+}
+
+void Toolbar640::onAction(const std::function<void(const QString& button)>& handler) {
+    for (QAction* button : items()) {
+        if (isDropDown(button)) continue;
+        const QString name = button->objectName();
+        platform::onChosen(button, [handler, name] { handler(name); });
     }
 }
 

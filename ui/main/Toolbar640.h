@@ -4,11 +4,13 @@
 #include <QString>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <vector>
 
 // The main window's toolbar: eight buttons, each named after its member. Six open a
-// menu on click (the window attaches the menus) and raise no plain action; Ship and
-// Cannon are push buttons. The bar cannot be moved, floated or hidden.
+// menu on click (the window attaches the menus and handles their entries) and raise no
+// plain action; Ship and Cannon are push buttons. The bar cannot be moved, floated or
+// hidden.
 class Toolbar640 : public QToolBar {
     Q_OBJECT
   public:
@@ -35,7 +37,7 @@ class Toolbar640 : public QToolBar {
     // buttons into the bar's extension menu instead of widening the window.
     QSize sizeHint() const override;
 
-  signals:
-    // A push button was pressed; carries the button's name.
-    void itemPressed(const QString& name);
+    // The toolbar's Action event: the player pressed a push button. The handler gets
+    // the button's name and runs once the click is over (platform::onChosen).
+    void onAction(const std::function<void(const QString& button)>& handler);
 };

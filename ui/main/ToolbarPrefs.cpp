@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/widgets/PlayerEvents.h"
 #include "texts/quendaltexte.h"
 #include "ui/main/ToolbarButtons.h"
 
@@ -22,7 +23,12 @@ ToolbarPrefs::ToolbarPrefs(QWidget* parent) : QToolBar(parent) {
         QAction* button = mainwindow::addButton(this, row.name, row.caption({}), row.picture);
         this->*row.member = button;
         button->setCheckable(true);
+    }
+}
+
+void ToolbarPrefs::onAction(const std::function<void(const QString& button)>& handler) {
+    for (QAction* button : {ToolItemGame, ToolItemFirm}) {
         const QString name = button->objectName();
-        connect(button, &QAction::triggered, this, [this, name] { emit itemPressed(name); });
+        platform::onChosen(button, [handler, name] { handler(name); });
     }
 }

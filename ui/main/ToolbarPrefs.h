@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <functional>
 
 // The preferences window's page selector: two toggle buttons, the game settings and
 // the firm name. The class only builds them; the preferences window presses one,
@@ -14,7 +15,7 @@ class ToolbarPrefs : public QToolBar {
     QAction* ToolItemGame = nullptr;
     QAction* ToolItemFirm = nullptr;
 
-  signals:
-    // A button was clicked; carries its name.
-    void itemPressed(const QString& name);
+    // The toolbar's Action event: a button was clicked. The handler gets its name and
+    // runs once the click is over (platform::onChosen).
+    void onAction(const std::function<void(const QString& button)>& handler);
 };

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolButton>
 #include <optional>
@@ -185,6 +186,8 @@ TEST_F(ToolbarTest, DestinationsStoreThePortBeforeSailing) {
 TEST_F(ToolbarTest, ChoosingInTheMenuReachesTheEngine) {
     tradingState();
     bar().ToolItemSell->menu<QMenu*>()->actions().at(1)->trigger();
+    EXPECT_EQ(app.ToDealWith, 99);  // once the menu's event is over
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.ToDealWith, 1);
     EXPECT_EQ(shell.shown, std::vector<Window>{Window::VerkaufEinsFenster});
 }
@@ -194,17 +197,20 @@ TEST_F(ToolbarTest, PushButtonsRecomputeTheSizeClassFirst) {
     platform::setMainScreenQuery([] { return platform::ScreenSize{1600, 1000}; });
     app.ShipStatus = 100;
     bar().ToolItemShip->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.WndwSize, 2);
     EXPECT_EQ(shell.shown, std::vector<Window>{Window::ReparaturfensterKlein});
 
     platform::setMainScreenQuery([] { return platform::ScreenSize{1280, 800}; });
     bar().ToolItemCannon->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.WndwSize, 1);
     EXPECT_EQ(shell.shown.back(), Window::BuyCannonWindow);
 
     app.ShipsHold = 20;  // 15 units aboard leave no room for a cannon
     platform::setMainScreenQuery([] { return platform::ScreenSize{800, 600}; });
     bar().ToolItemCannon->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.WndwSize, 0);
     EXPECT_EQ(shell.messages,
               std::vector<std::string>{"Your ship would be overburdened, Quendal!"});
@@ -214,6 +220,7 @@ TEST_F(ToolbarTest, DropDownButtonsRaiseNoPlainAction) {
     platform::setMainScreenQuery([] { return platform::ScreenSize{1600, 1000}; });
     for (QAction* item : bar().items())
         if (bar().isDropDown(item)) item->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.WndwSize, 0);
     EXPECT_TRUE(shell.shown.empty());
 }
@@ -275,9 +282,9 @@ TEST(ToolbarPrefsTest, TwoToggleButtonsWithoutMenus) {
         EXPECT_EQ(button->menu<QMenu*>(), nullptr);
     }
     std::vector<QString> pressed;
-    QObject::connect(&bar, &ToolbarPrefs::itemPressed,
-                     [&pressed](const QString& name) { pressed.push_back(name); });
+    bar.onAction([&pressed](const QString& name) { pressed.push_back(name); });
     bar.ToolItemFirm->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(pressed, std::vector<QString>{"ToolItemFirm"});
 }
 
