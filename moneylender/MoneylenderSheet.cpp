@@ -10,6 +10,7 @@
 #include "moneylender/SliderAmount.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "texts/ElderMorrekTexte.h"
 
 namespace moneylender {
@@ -148,8 +149,7 @@ void MoneylenderSheet::showEvent(QShowEvent* event) {
     if (opened_) return;
     opened_ = true;
     if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this,
-                [this] { platform::guarded([this] { Event_ScaleFactorChanged(); }); });
+        platform::onEvent(window, &QWindow::screenChanged, [this] { Event_ScaleFactorChanged(); });
     }
     platform::guarded([this] { Event_Open(); });
 }
