@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "engine/App.h"
-#include "platform/widgets/Application.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/FloatingWindow.h"
 #include "platform/widgets/Geometry.h"
@@ -196,11 +195,9 @@ void HelpWindow::showEvent(QShowEvent* event) {
     if (QWindow* handle = windowHandle()) {
         watchingScreen_ = true;
         // A move to a screen of another density repaints the window and its pictures.
-        connect(handle, &QWindow::screenChanged, this, [this] {
-            platform::guarded([this] {
-                Event_ScaleFactorChanged();
-                for (int64_t index : pictures_.indices()) SizeCanvas_ScaleFactorChanged(index);
-            });
+        platform::onEvent(handle, &QWindow::screenChanged, [this] {
+            Event_ScaleFactorChanged();
+            for (int64_t index : pictures_.indices()) SizeCanvas_ScaleFactorChanged(index);
         });
     }
 }
