@@ -55,6 +55,18 @@ TEST_F(AllSliderSheet, ABuiltSheetHasItsSixteenControlsInCreationOrder) {
     EXPECT_EQ(s.cancelButton(), &s.BankButtons(0));
 }
 
+// One sheet while it is open; each showing after it has closed starts from the design.
+TEST_F(AllSliderSheet, TheAccessorYieldsTheOpenSheetOrANewOne) {
+    Sheet2& first = open<Sheet2>(300, 5000);
+    EXPECT_EQ(&Sheet2::instance(), &first);
+    drag(first.ElderMorrekSlider(0), 99);
+    first.BankButtons(0).click();
+    EXPECT_EQ(Sheet2::find(), nullptr);
+    Sheet2& second = Sheet2::instance();
+    EXPECT_EQ(second.ElderMorrekSlider(0).value(), 1);
+    EXPECT_EQ(second.ElderMorrekRight(0).text(), "Untitled");
+}
+
 TEST_F(AllSliderSheet, OpensOnTheBorrowRowAndSwitchesRows) {
     Sheet2& s = open<Sheet2>(300, 5000);
     EXPECT_TRUE(s.ElderMorrekRadio(0).isChecked());
