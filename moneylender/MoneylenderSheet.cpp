@@ -39,7 +39,7 @@ void MoneylenderSheet::bindHandlers() {
 void MoneylenderSheet::CreateControls(const SheetLayout& layout) {
     for (const ControlRow& row : layout.controls) {
         QWidget* control = createControl(row);
-        if (row.kind != Kind::Button) control->setFont(platform::systemFont());
+        control->setFont(platform::systemFont());
         anchors_.add(control, row.rect, row.anchors);
     }
     setDefaultButton(&BankButtons(1));
@@ -66,7 +66,6 @@ QWidget* MoneylenderSheet::createControl(const ControlRow& row) {
             QPushButton& button = BankButtons_.add(row.index, new QPushButton(this));
             if (row.caption) platform::setCaption(&button, row.caption({}));
             if (row.designText) button.setText(QString::fromUtf8(row.designText));
-            button.setFont(platform::systemFont());
             return &button;
         }
         case Kind::GroupBox:
