@@ -1,6 +1,7 @@
 #pragma once
 
-// SarokinTexte: the pirate lord's donation (the rest come with the donation window).
+// SarokinTexte: the pirate lord's donation (the rest come with the donation window) and
+// the encounter window's title.
 // One line per constant, in module order; see texts/TextConstant.h.
 
 #include "texts/TextConstant.h"
@@ -10,6 +11,7 @@
     QUENDAL_TEXT(SarokinTexte, Sarokin3Text, "Sarokin has sent a lieutenant, Quendal. He says his admiral wishes to see you in Hong Kong, Posthaste!") \
     QUENDAL_TEXT(SarokinTexte, SarokinPayedText, "Payed $ #SarokinWants in donation to the temple of Tin Hau") \
     QUENDAL_TEXT(SarokinTexte, NeinText, "No") \
+    QUENDAL_TEXT(SarokinTexte, Piratenfenstertitel, "Pirates, Quendal!") \
 
 // clang-format on
 
