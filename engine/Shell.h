@@ -32,6 +32,8 @@ enum class Window {
     Piratenfenster,
     Piratenfenster1024,
     Piratenfenster1600,
+    // The jettison dialog: modal within the open encounter window, not the main window.
+    Rauswerfen,
     LeavePort,
     BankBesuchen,
     SaveGamesWndw,

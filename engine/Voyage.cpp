@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Draws.h"
+#include "pirates/engine/Piratenmodul.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Saturating.h"
 #include "texts/Localization.h"
@@ -92,6 +93,15 @@ void App::PiratenAnzahlErmitteln() {
 
 void App::AufSee() {
     const GameMark voyage = mark();
+    const int64_t game = GameSerial;
+    // The ship was lost and no other game took its place (Play again, then Cancel): it
+    // stays where it lay, so no later location refresh carries the wreck to the
+    // destination.
+    const auto abandon = [&] {
+        if (GameSerial != game) return;
+        NeuerOrt = AktuellerOrt;
+        aktualisiereOrt();
+    };
     WndwSizeAvailableMethod();
     reisenOrtAnzeigen(Ortsnamentexte::Ortsname7());
     PiratenMethode();
@@ -99,20 +109,25 @@ void App::AufSee() {
 
     static constexpr Window encounterWindows[] = {
         Window::Piratenfenster, Window::Piratenfenster1024, Window::Piratenfenster1600};
+    // Whether the game ended in the encounter: the engine's signal, or any other end.
     const auto encounter = [&] {
+        Piratenmodul::SchiffVerloren = false;
         if (WndwSize >= 0 && WndwSize <= 2) zeigeFenster(encounterWindows[WndwSize]);
+        return Piratenmodul::SchiffVerloren || voyage.changed();
     };
-    if (NumberOfPirates >= 1) {
-        encounter();
-        if (voyage.changed()) return;
+    if (NumberOfPirates >= 1 && encounter()) {
+        abandon();
+        return;
     }
     if (SarokinAgain) {
         PiratenAnzahlErmitteln();
         SarokinsPiraten = true;
         meldung(pirateIntroText(true));
         if (voyage.changed()) return;
-        encounter();
-        if (voyage.changed()) return;
+        if (encounter()) {
+            abandon();
+            return;
+        }
     }
 
     d = draws::fraction();
@@ -137,6 +152,7 @@ void App::AufSee() {
     }
     if (ShipStatus < 1) {
         Ende();
+        abandon();
     } else {
         HafenEinlauf();
     }

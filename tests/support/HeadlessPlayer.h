@@ -6,12 +6,14 @@
 #include "engine/App.h"
 #include "engine/Shell.h"
 #include "engine/StandInShell.h"
+#include "support/EncounterWindowDouble.h"
 
 namespace quendal_test {
 
 // Plays the game without a display: sells what it carries, buys one good with
-// what the cash and the hold allow, and sails to another port. Its own choices
-// come from a generator of its own, so the game's draws stay the game's.
+// what the cash and the hold allow, and sails to another port; pirates it meets
+// through the encounter engine, running away at once until they are gone. Its own
+// choices come from a generator of its own, so the game's draws stay the game's.
 class HeadlessPlayer : public Shell {
   public:
     HeadlessPlayer(App& app, uint64_t seed) : app_(app), choices_(seed) { app_.setShell(this); }
@@ -32,6 +34,15 @@ class HeadlessPlayer : public Shell {
                 break;
             case Window::VerkaufsFenster:
                 sellAll();
+                break;
+            case Window::Piratenfenster:
+                runFrom(0);
+                break;
+            case Window::Piratenfenster1024:
+                runFrom(1);
+                break;
+            case Window::Piratenfenster1600:
+                runFrom(2);
                 break;
             default:
                 break;
@@ -63,8 +74,16 @@ class HeadlessPlayer : public Shell {
 
     int64_t messages = 0;
     int64_t eventMessages = 0;
+    int64_t encounters = 0;
 
   private:
+    // Orders at once, so the attackers never fire; a failed run costs nothing.
+    void runFrom(int64_t variant) {
+        ++encounters;
+        EncounterWindowDouble window(variant);
+        window.open();
+        while (window.isOpen()) window.press(1);
+    }
     void buy() {
         for (int64_t i = 0; i <= 3; ++i) app_.Handel(i) = 0;
         const int64_t good = static_cast<int64_t>(choices_() % 4);

@@ -22,7 +22,10 @@ class ScriptedShell : public Shell {
     explicit ScriptedShell(App& app) : app_(app) {}
 
     void showModal(Window window) override;
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const std::string& text) override {
+        messages.push_back(text);
+        if (onMessage) onMessage(text);
+    }
     void showEventMessage() override { eventMessages.push_back(app_.EreignisNachrichtText()); }
     void showWindow(Window window) override { windows.push_back(window); }
     std::vector<std::string> openWindowTitles() override { return openTitles; }
@@ -34,6 +37,9 @@ class ScriptedShell : public Shell {
     // (Cancel). The new-game window confirms option 0 with the name "Quendal"; a
     // script of it that sets App.au and no result stands for OK.
     std::map<Window, std::function<void()>> onShow;
+    // What happens while a message box is open (a timer tick, a game loaded from the
+    // desktop); without it the player dismisses the box at once.
+    std::function<void(const std::string&)> onMessage;
     // The answer to each question: true presses OK, false the second button.
     std::map<int64_t, bool> answers{{1, false}, {2, false}, {3, false}, {4, true}};
 
