@@ -227,6 +227,9 @@ class App {
     void SellCont();
     void VisitBankDeposit();
     void VisitBankWithDraw();
+    // The combined bank sheet's command, from the Commands menu and the commands
+    // window: refused with a message only when cash plus balance is exactly 0.
+    void VisitBank();
     void TransferCont();
     void ElderMorrekBorrowCont();
     void ElderMorrekRepayCont();

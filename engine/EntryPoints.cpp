@@ -65,6 +65,14 @@ void App::VisitBankWithDraw() {
     }
 }
 
+void App::VisitBank() {
+    if (sat::add(Zahlen(0), Zahlen(2)) == 0) {
+        meldung(GeldTexte::BankBesuchenNoCash());
+    } else {
+        ShowBankBesuchenWndw();
+    }
+}
+
 void App::TransferCont() {
     WndwSizeAvailableMethod();
     if (sat::add(Statistik0(ToDealWith), Statistik1(ToDealWith)) < 1) {

@@ -148,11 +148,7 @@ bool App::_ChoosenCMdMenu_Action(int64_t index) {
             break;
         }
         case 3:
-            if (sat::add(Zahlen(0), Zahlen(2)) == 0) {
-                meldung(GeldTexte::BankBesuchenNoCash());
-            } else {
-                ShowBankBesuchenWndw();
-            }
+            VisitBank();
             break;
         case 4:
             if (sat::add(sumOf(Statistik0), sumOf(Statistik1)) < 1) {

@@ -9,6 +9,7 @@ void registerSellWindows();
 void registerLifecycleWindows();
 void registerMoneylenderWindows();
 void registerHelpWindows();
+void registerBankWindows();
 
 namespace shell {
 
@@ -19,6 +20,7 @@ void registerAllWindows() {
     registerLifecycleWindows();
     registerMoneylenderWindows();
     registerHelpWindows();
+    registerBankWindows();
 }
 
 }  // namespace shell
