@@ -33,64 +33,58 @@ struct Opening {
     RowState rows[2];
 };
 
-void PrintTo(const Opening& o, std::ostream* os) {
-    *os << o.what;
-}
-
-class CombinedOpening : public Combined, public ::testing::WithParamInterface<Opening> {};
-
-TEST_P(CombinedOpening, ChoosesTheRowThatHasMoneyTheDepositRowFirst) {
-    const Opening& o = GetParam();
-    money(o.cash, o.balance);
-    BankBesuchen& s = sheet();
-    for (int64_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i == 0 ? "deposit row" : "withdrawal row");
-        const RowState& r = o.rows[i];
-        EXPECT_EQ(s.BankRadio(i).isChecked(), o.chosen == i);
-        EXPECT_EQ(s.BankRadio(i).isEnabled(), r.radio);
-        EXPECT_EQ(s.BankSlider(i).isEnabled(), r.slider);
-        EXPECT_EQ(s.BankText(i).isVisible(), r.visible);
-        EXPECT_EQ(s.BankText(i).isEnabled(), !r.greyed);
-        EXPECT_EQ(s.BankArrows(i).isEnabled(), r.arrows);
-        EXPECT_EQ(s.BankSlider(i).minimum(), 1);
-        EXPECT_EQ(s.BankSlider(i).maximum(), r.maximum);
-        EXPECT_EQ(s.BankSlider(i).value(), 1);
-        EXPECT_EQ(s.BankSlider(i).pageStep(), r.pageStep);
-        EXPECT_EQ(text(s.BankText(i)), r.text);
-    }
-}
-
 const RowState kUnused{false, false, false, true, false, 100, 20, "Text:"};
 const RowState kUntouched{false, false, false, false, true, 100, 20, "Text:"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Money, CombinedOpening,
-    ::testing::Values(
-        Opening{"cash only",
-                500,
-                0,
-                0,
-                {{true, true, true, false, true, 500, 50, "1 of 500 available."}, kUnused}},
-        Opening{"balance only",
-                0,
-                300,
-                1,
-                {kUnused, {true, true, true, false, true, 300, 50, "1 of 300 available."}}},
-        Opening{"both",
-                500,
-                300,
-                0,
-                {{true, true, true, false, true, 500, 50, "1 of 500 available."},
-                 {true, false, true, true, false, 300, 50, "1 of 300 available."}}},
-        Opening{"a unit of each",
-                1,
-                1,
-                0,
-                {{true, true, true, false, true, 1, 2, "1 of 1 available."},
-                 {true, false, true, true, false, 1, 2, "1 of 1 available."}}},
+TEST_F(Combined, OpensWithTheRowThatHasMoneyChosenTheDepositRowFirst) {
+    const Opening openings[] = {
+        {"cash only",
+         500,
+         0,
+         0,
+         {{true, true, true, false, true, 500, 50, "1 of 500 available."}, kUnused}},
+        {"balance only",
+         0,
+         300,
+         1,
+         {kUnused, {true, true, true, false, true, 300, 50, "1 of 300 available."}}},
+        {"both",
+         500,
+         300,
+         0,
+         {{true, true, true, false, true, 500, 50, "1 of 500 available."},
+          {true, false, true, true, false, 300, 50, "1 of 300 available."}}},
+        {"a unit of each",
+         1,
+         1,
+         0,
+         {{true, true, true, false, true, 1, 2, "1 of 1 available."},
+          {true, false, true, true, false, 1, 2, "1 of 1 available."}}},
         // The Commands menu opens it for any sum but 0; here no row has money.
-        Opening{"a debt in cash", -50, 0, -1, {kUntouched, kUntouched}},
-        Opening{"nothing at all", 0, 0, -1, {kUntouched, kUntouched}}));
+        {"a debt in cash", -50, 0, -1, {kUntouched, kUntouched}},
+        {"nothing at all", 0, 0, -1, {kUntouched, kUntouched}},
+    };
+    for (const Opening& o : openings) {
+        money(o.cash, o.balance);
+        BankBesuchen& s = sheet();
+        for (int64_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(o.what) + (i == 0 ? ", deposit row" : ", withdrawal row"));
+            const RowState& r = o.rows[i];
+            EXPECT_EQ(s.BankRadio(i).isChecked(), o.chosen == i);
+            EXPECT_EQ(s.BankRadio(i).isEnabled(), r.radio);
+            EXPECT_EQ(s.BankSlider(i).isEnabled(), r.slider);
+            EXPECT_EQ(s.BankText(i).isVisible(), r.visible);
+            EXPECT_EQ(s.BankText(i).isEnabled(), !r.greyed);
+            EXPECT_EQ(s.BankArrows(i).isEnabled(), r.arrows);
+            EXPECT_EQ(s.BankSlider(i).minimum(), 1);
+            EXPECT_EQ(s.BankSlider(i).maximum(), r.maximum);
+            EXPECT_EQ(s.BankSlider(i).value(), 1);
+            EXPECT_EQ(s.BankSlider(i).pageStep(), r.pageStep);
+            EXPECT_EQ(text(s.BankText(i)), r.text);
+        }
+        closeSheets();
+    }
+}
 
 TEST_F(Combined, SwitchingRowsKeepsTheAmountsChosen) {
     money(500, 300);

@@ -45,86 +45,75 @@ struct CombinedWidths {
     int window, group, radio, slider0, slider1, text0, text1, separator, okLeft, cancelLeft;
 };
 
-void PrintTo(const CombinedWidths& w, std::ostream* os) {
-    *os << "WndwSize " << w.wndwSize;
-}
-
-class CombinedLayout : public Layout, public ::testing::WithParamInterface<CombinedWidths> {};
-
-TEST_P(CombinedLayout, FollowsTheWindowSizeClass) {
-    const CombinedWidths& w = GetParam();
+TEST_F(Layout, TheCombinedSheetFollowsTheWindowSizeClass) {
+    const CombinedWidths widths[] = {
+        {0, 400, 362, 334, 297, 294, 295, 296, 322, 311, 202},
+        {1, 600, 562, 534, 497, 494, 495, 496, 522, 511, 402},
+        {2, 650, 612, 584, 547, 544, 545, 546, 572, 561, 452},
+        {3, 650, 612, 584, 547, 544, 545, 546, 572, 561, 452},
+        {-1, 650, 612, 584, 547, 544, 545, 546, 572, 561, 452},
+    };
     money(100, 100);
-    app.WndwSize = w.wndwSize;
-    BankBesuchen& s = open<BankBesuchen>();
-    EXPECT_EQ(s.size(), QSize(w.window, 322));
-    EXPECT_EQ(s.minimumSize(), s.maximumSize());
-    EXPECT_EQ(inWindow(s.GroupBox1()), QRect(20, 20, w.group, 247));
-    EXPECT_EQ(inWindow(s.BankRadio(0)), QRect(40, 56, w.radio, 20));
-    EXPECT_EQ(inWindow(s.BankRadio(1)), QRect(40, 172, w.radio, 20));
-    EXPECT_EQ(inWindow(s.BankSlider(0)), QRect(65, 96, w.slider0, 23));
-    EXPECT_EQ(inWindow(s.BankText(0)), QRect(65, 124, w.text0, 20));
-    EXPECT_EQ(inWindow(s.BankSlider(1)), QRect(66, 204, w.slider1, 23));
-    EXPECT_EQ(inWindow(s.Separator1()), QRect(40, 156, w.separator, 4));
-    EXPECT_EQ(inWindow(s.BankArrows(0)), QRect(40, 96, 13, 23));
-    EXPECT_EQ(inWindow(s.BankArrows(1)), QRect(40, 204, 13, 23));
-    EXPECT_EQ(inWindow(s.BankText(1)), QRect(65, 232, w.text1, 20));
-    EXPECT_EQ(inWindow(s.BankButtons(1)), QRect(w.okLeft, 284, 69, 20));
-    EXPECT_EQ(inWindow(s.BankButtons(0)), QRect(w.cancelLeft, 284, 98, 20));
-    // The picture and the buttons end 18 points above the bottom edge.
-    EXPECT_EQ(inWindow(s.Canvas1()), QRect(20, 272, 32, 32));
+    for (const CombinedWidths& w : widths) {
+        SCOPED_TRACE("WndwSize " + std::to_string(w.wndwSize));
+        app.WndwSize = w.wndwSize;
+        BankBesuchen& s = open<BankBesuchen>();
+        EXPECT_EQ(s.size(), QSize(w.window, 322));
+        EXPECT_EQ(s.minimumSize(), s.maximumSize());
+        EXPECT_EQ(inWindow(s.GroupBox1()), QRect(20, 20, w.group, 247));
+        EXPECT_EQ(inWindow(s.BankRadio(0)), QRect(40, 56, w.radio, 20));
+        EXPECT_EQ(inWindow(s.BankRadio(1)), QRect(40, 172, w.radio, 20));
+        EXPECT_EQ(inWindow(s.BankSlider(0)), QRect(65, 96, w.slider0, 23));
+        EXPECT_EQ(inWindow(s.BankText(0)), QRect(65, 124, w.text0, 20));
+        EXPECT_EQ(inWindow(s.BankSlider(1)), QRect(66, 204, w.slider1, 23));
+        EXPECT_EQ(inWindow(s.Separator1()), QRect(40, 156, w.separator, 4));
+        EXPECT_EQ(inWindow(s.BankArrows(0)), QRect(40, 96, 13, 23));
+        EXPECT_EQ(inWindow(s.BankArrows(1)), QRect(40, 204, 13, 23));
+        EXPECT_EQ(inWindow(s.BankText(1)), QRect(65, 232, w.text1, 20));
+        EXPECT_EQ(inWindow(s.BankButtons(1)), QRect(w.okLeft, 284, 69, 20));
+        EXPECT_EQ(inWindow(s.BankButtons(0)), QRect(w.cancelLeft, 284, 98, 20));
+        // The picture and the buttons end 18 points above the bottom edge.
+        EXPECT_EQ(inWindow(s.Canvas1()), QRect(20, 272, 32, 32));
+        closeSheets();
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    SizeClasses, CombinedLayout,
-    ::testing::Values(CombinedWidths{0, 400, 362, 334, 297, 294, 295, 296, 322, 311, 202},
-                      CombinedWidths{1, 600, 562, 534, 497, 494, 495, 496, 522, 511, 402},
-                      CombinedWidths{2, 650, 612, 584, 547, 544, 545, 546, 572, 561, 452},
-                      CombinedWidths{3, 650, 612, 584, 547, 544, 545, 546, 572, 561, 452},
-                      CombinedWidths{-1, 650, 612, 584, 547, 544, 545, 546, 572, 561, 452}));
 
 struct AmountWidths {
-    const char* sheet;
+    bool deposit;
     int64_t wndwSize;
     int window, okLeft, cancelLeft, slider, statics;
 };
 
-void PrintTo(const AmountWidths& w, std::ostream* os) {
-    *os << w.sheet << " WndwSize " << w.wndwSize;
-}
-
-class AmountLayout : public Layout, public ::testing::WithParamInterface<AmountWidths> {};
-
-TEST_P(AmountLayout, FollowsTheWindowSizeClass) {
-    const AmountWidths& w = GetParam();
-    const bool deposit = std::string(w.sheet) == "deposit";
+TEST_F(Layout, TheDepositAndWithdrawalSheetsFollowTheWindowSizeClass) {
+    const AmountWidths widths[] = {
+        {true, 0, 450, 361, 252, 385, 410},  {true, 1, 450, 361, 252, 385, 410},
+        {true, 2, 500, 411, 302, 435, 460},  {true, 5, 450, 361, 252, 385, 410},
+        {false, 0, 450, 361, 252, 385, 410}, {false, 1, 450, 361, 252, 385, 410},
+        {false, 2, 500, 411, 302, 435, 460}, {false, 5, 496, 407, 298, 431, 456},
+    };
     money(100, 100);
-    app.WndwSize = w.wndwSize;
-    bank::BankAmountWindow& s = deposit
-                                    ? static_cast<bank::BankAmountWindow&>(open<BankDepositWndw>())
-                                    : open<BankWithDrawWndw>();
-    const int sliderTop = deposit ? 80 : 84;
-    const int textTop = deposit ? 108 : 119;
-    EXPECT_EQ(s.size(), QSize(w.window, 190));
-    EXPECT_EQ(s.minimumSize(), s.maximumSize());
-    EXPECT_EQ(inWindow(s.BankButtons(1)), QRect(w.okLeft, 152, 69, 20));
-    EXPECT_EQ(inWindow(s.BankButtons(0)), QRect(w.cancelLeft, 152, 98, 20));
-    EXPECT_EQ(inWindow(s.BankSlider()), QRect(45, sliderTop, w.slider, 23));
-    EXPECT_EQ(inWindow(s.UpDownArrows1()), QRect(20, sliderTop, 13, 23));
-    EXPECT_EQ(inWindow(s.BankText()), QRect(45, textTop, w.slider, 20));
-    EXPECT_EQ(inWindow(s.StaticText2()), QRect(20, 52, w.statics, 20));
-    EXPECT_EQ(inWindow(s.StaticText1()), QRect(20, 20, w.statics, 20));
-    EXPECT_EQ(inWindow(s.Canvas1()), QRect(20, 138, 32, 32));
+    for (const AmountWidths& w : widths) {
+        SCOPED_TRACE(std::string(w.deposit ? "deposit" : "withdrawal") + " WndwSize " +
+                     std::to_string(w.wndwSize));
+        app.WndwSize = w.wndwSize;
+        bank::BankAmountWindow& s =
+            w.deposit ? static_cast<bank::BankAmountWindow&>(open<BankDepositWndw>())
+                      : open<BankWithDrawWndw>();
+        const int sliderTop = w.deposit ? 80 : 84;
+        const int textTop = w.deposit ? 108 : 119;
+        EXPECT_EQ(s.size(), QSize(w.window, 190));
+        EXPECT_EQ(s.minimumSize(), s.maximumSize());
+        EXPECT_EQ(inWindow(s.BankButtons(1)), QRect(w.okLeft, 152, 69, 20));
+        EXPECT_EQ(inWindow(s.BankButtons(0)), QRect(w.cancelLeft, 152, 98, 20));
+        EXPECT_EQ(inWindow(s.BankSlider()), QRect(45, sliderTop, w.slider, 23));
+        EXPECT_EQ(inWindow(s.UpDownArrows1()), QRect(20, sliderTop, 13, 23));
+        EXPECT_EQ(inWindow(s.BankText()), QRect(45, textTop, w.slider, 20));
+        EXPECT_EQ(inWindow(s.StaticText2()), QRect(20, 52, w.statics, 20));
+        EXPECT_EQ(inWindow(s.StaticText1()), QRect(20, 20, w.statics, 20));
+        EXPECT_EQ(inWindow(s.Canvas1()), QRect(20, 138, 32, 32));
+        closeSheets();
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(SizeClasses, AmountLayout,
-                         ::testing::Values(AmountWidths{"deposit", 0, 450, 361, 252, 385, 410},
-                                           AmountWidths{"deposit", 1, 450, 361, 252, 385, 410},
-                                           AmountWidths{"deposit", 2, 500, 411, 302, 435, 460},
-                                           AmountWidths{"deposit", 5, 450, 361, 252, 385, 410},
-                                           AmountWidths{"withdrawal", 0, 450, 361, 252, 385, 410},
-                                           AmountWidths{"withdrawal", 1, 450, 361, 252, 385, 410},
-                                           AmountWidths{"withdrawal", 2, 500, 411, 302, 435, 460},
-                                           AmountWidths{"withdrawal", 5, 496, 407, 298, 431, 456}));
 
 TEST_F(Layout, ControlsAreCreatedInTheirOrder) {
     money(10, 10);

@@ -70,50 +70,40 @@ struct Route {
     bool deposits;      // with cash and a balance, the sheet's chosen row
 };
 
-void PrintTo(const Route& r, std::ostream* os) {
-    *os << r.what;
-}
-
-class EachRoute : public Routes, public ::testing::WithParamInterface<std::tuple<Route, bool>> {};
-
-TEST_P(EachRoute, OpensItsSheetOnceAndRefreshesItsNumberOfTimes) {
-    const auto& [route, ok] = GetParam();
-    money(500, 50);
-    playSheets(ok);
+TEST_F(Routes, EachOpensItsSheetOnceAndRefreshesItsNumberOfTimes) {
+    const Route routes[] = {
+        {"Commands menu", [](Routes&, App& a) { a._ChoosenCMdMenu_Action(3); },
+         Window::BankBesuchen, 3, true},
+        {"commands window", [](Routes&, App& a) { a.VisitBank(); }, Window::BankBesuchen, 2, true},
+        {"toolbar deposit", [](Routes& r, App&) { r.chooseBankEntry(0); }, Window::BankDepositWndw,
+         1, true},
+        {"toolbar withdrawal", [](Routes& r, App&) { r.chooseBankEntry(1); },
+         Window::BankWithDrawWndw, 1, false},
+    };
     Fenster1::instance();
-    const int64_t sarokin = app.Sarokin;
-    const int64_t repaints = app.Hauptfenster.Repaints;
+    for (const Route& route : routes) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(std::string(route.what) + (ok ? ", OK" : ", Cancel"));
+            money(500, 50);
+            playSheets(ok);
+            shell.shown.clear();
+            const int64_t sarokin = app.Sarokin;
+            const int64_t repaints = app.Hauptfenster.Repaints;
 
-    route.take(*this, app);
+            route.take(*this, app);
 
-    EXPECT_EQ(shell.shown, std::vector<Window>{route.window});
-    EXPECT_TRUE(shell.messages.empty());
-    EXPECT_FALSE(isOpen<BankBesuchen>() || isOpen<BankDepositWndw>() || isOpen<BankWithDrawWndw>());
-    EXPECT_EQ(app.Sarokin, sarokin + route.refreshes);
-    EXPECT_EQ(app.Hauptfenster.Repaints, repaints + route.refreshes);
-    const int64_t moved = !ok ? 0 : route.deposits ? 20 : -20;
-    EXPECT_EQ(cashAndBalance(), (std::vector<int64_t>{500 - moved, 50 + moved}));
+            EXPECT_EQ(shell.shown, std::vector<Window>{route.window});
+            EXPECT_TRUE(shell.messages.empty());
+            EXPECT_FALSE(isOpen<BankBesuchen>() || isOpen<BankDepositWndw>() ||
+                         isOpen<BankWithDrawWndw>());
+            EXPECT_EQ(app.Sarokin, sarokin + route.refreshes);
+            EXPECT_EQ(app.Hauptfenster.Repaints, repaints + route.refreshes);
+            const int64_t moved = !ok ? 0 : route.deposits ? 20 : -20;
+            EXPECT_EQ(cashAndBalance(), (std::vector<int64_t>{500 - moved, 50 + moved}));
+            closeSheets();
+        }
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, EachRoute,
-    ::testing::Combine(
-        ::testing::Values(Route{"Commands menu",
-                                [](Routes&, App& a) { a._ChoosenCMdMenu_Action(3); },
-                                Window::BankBesuchen, 3, true},
-                          Route{"commands window", [](Routes&, App& a) { a.VisitBank(); },
-                                Window::BankBesuchen, 2, true},
-                          Route{"toolbar deposit", [](Routes& r, App&) { r.chooseBankEntry(0); },
-                                Window::BankDepositWndw, 1, true},
-                          Route{"toolbar withdrawal", [](Routes& r, App&) { r.chooseBankEntry(1); },
-                                Window::BankWithDrawWndw, 1, false}),
-        ::testing::Bool()),
-    [](const auto& info) {
-        std::string name = std::get<0>(info.param).what;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name + (std::get<1>(info.param) ? "_OK" : "_Cancel");
-    });
 
 TEST_F(Routes, TheCombinedSheetIsRefusedOnlyForASumOfExactlyZero) {
     playSheets(true);

@@ -29,40 +29,35 @@ struct Booking {
     int64_t cashAfter, balanceAfter;
 };
 
-void PrintTo(const Booking& b, std::ostream* os) {
-    *os << b.what;
-}
-
-class BankBooking : public quendal_test::EngineTest,
-                    public ::testing::WithParamInterface<Booking> {};
-
-TEST_P(BankBooking, MovesTheAmountBetweenCashAndBalance) {
-    const Booking& b = GetParam();
-    app.Zahlen(0) = b.cash;
-    app.Zahlen(2) = b.balance;
-    bank::book(app, b.direction, b.amount);
-    EXPECT_EQ(app.Zahlen(0), b.cashAfter);
-    EXPECT_EQ(app.Zahlen(2), b.balanceAfter);
-    EXPECT_EQ(bank::available(app, Direction::Deposit), b.cashAfter);
-    EXPECT_EQ(bank::available(app, Direction::Withdraw), b.balanceAfter);
-}
-
 constexpr int64_t kBeyond32Bits = (int64_t{1} << 32) + 5;
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, BankBooking,
-    ::testing::Values(Booking{"deposit of 120", Direction::Deposit, 500, 50, 120, 380, 170},
-                      Booking{"withdrawal of 170", Direction::Withdraw, 380, 170, 170, 550, 0},
-                      Booking{"all the cash", Direction::Deposit, 1, 0, 1, 0, 1},
-                      Booking{"beyond 32 bits", Direction::Deposit, kBeyond32Bits, 7, kBeyond32Bits,
-                              0, kBeyond32Bits + 7},
-                      Booking{"beyond 32 bits back", Direction::Withdraw, 3, kBeyond32Bits,
-                              kBeyond32Bits, kBeyond32Bits + 3, 0},
-                      // Sums stop at the bound instead of turning into a debt.
-                      Booking{"into a full account", Direction::Deposit, 10, kMax - 4, 10, 0, kMax},
-                      Booking{"into full pockets", Direction::Withdraw, kMax - 4, 10, 10, kMax,
-                              0}));
+using BankBooking = quendal_test::EngineTest;
+
+TEST_F(BankBooking, MovesTheAmountBetweenCashAndBalance) {
+    const Booking bookings[] = {
+        {"deposit of 120", Direction::Deposit, 500, 50, 120, 380, 170},
+        {"withdrawal of 170", Direction::Withdraw, 380, 170, 170, 550, 0},
+        {"all the cash", Direction::Deposit, 1, 0, 1, 0, 1},
+        {"beyond 32 bits", Direction::Deposit, kBeyond32Bits, 7, kBeyond32Bits, 0,
+         kBeyond32Bits + 7},
+        {"beyond 32 bits back", Direction::Withdraw, 3, kBeyond32Bits, kBeyond32Bits,
+         kBeyond32Bits + 3, 0},
+        // Sums stop at the bound instead of wrapping into a debt.
+        {"into a full account", Direction::Deposit, 10, kMax - 4, 10, 0, kMax},
+        {"into full pockets", Direction::Withdraw, kMax - 4, 10, 10, kMax, 0},
+    };
+    for (const Booking& b : bookings) {
+        SCOPED_TRACE(b.what);
+        app.Zahlen(0) = b.cash;
+        app.Zahlen(2) = b.balance;
+        bank::book(app, b.direction, b.amount);
+        EXPECT_EQ(app.Zahlen(0), b.cashAfter);
+        EXPECT_EQ(app.Zahlen(2), b.balanceAfter);
+        EXPECT_EQ(bank::available(app, Direction::Deposit), b.cashAfter);
+        EXPECT_EQ(bank::available(app, Direction::Withdraw), b.balanceAfter);
+    }
+}
 
 TEST(BankArrows, StepOneUnitWithinOneAndTheMaximum) {
     struct Step {

@@ -15,7 +15,7 @@ namespace {
 
 using namespace bank_test;
 
-class BankScreenshots : public BankTest, public ::testing::WithParamInterface<int64_t> {
+class BankScreenshots : public BankTest {
   protected:
     ~BankScreenshots() override { texts::setActiveLanguage("english"); }
 
@@ -33,7 +33,7 @@ class BankScreenshots : public BankTest, public ::testing::WithParamInterface<in
         const QString dir = qEnvironmentVariable("QUENDAL_SCREENSHOT_DIR");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
-        const QString file = QStringLiteral("%1/bank-%2-%3.png").arg(dir, name).arg(GetParam());
+        const QString file = QStringLiteral("%1/bank-%2-%3.png").arg(dir, name).arg(app.WndwSize);
         EXPECT_TRUE(shot.save(file)) << file.toStdString();
     }
 
@@ -41,39 +41,40 @@ class BankScreenshots : public BankTest, public ::testing::WithParamInterface<in
     static constexpr int kButtonMargin = 24;
 };
 
-TEST_P(BankScreenshots, EverySheetShowsItsTextsWhole) {
+TEST_F(BankScreenshots, EverySheetShowsItsTextsWhole) {
     const QPalette light = QApplication::palette();
-    for (const char* language : {"english", "german"}) {
-        texts::setActiveLanguage(language);
-        for (const bool dark : {false, true}) {
-            QApplication::setPalette(dark ? QPalette(QColor(0x3C3C3C), QColor(0x2B2B2B)) : light);
-            const QString look =
-                QStringLiteral("%1-%2").arg(QLatin1String(language), dark ? "dark" : "light");
-            app.WndwSize = GetParam();
+    for (const int64_t size : {0, 1, 2}) {
+        for (const char* language : {"english", "german"}) {
+            texts::setActiveLanguage(language);
+            for (const bool dark : {false, true}) {
+                QApplication::setPalette(dark ? QPalette(QColor(0x3C3C3C), QColor(0x2B2B2B))
+                                              : light);
+                const QString look =
+                    QStringLiteral("%1-%2").arg(QLatin1String(language), dark ? "dark" : "light");
+                app.WndwSize = size;
 
-            money(1234567, 4294967301);
-            BankBesuchen& combined = open<BankBesuchen>();
-            drag(combined.BankSlider(0), 500000);
-            check(combined, "combined-" + look);
-            press(combined.BankButtons(0));
+                money(1234567, 4294967301);
+                BankBesuchen& combined = open<BankBesuchen>();
+                drag(combined.BankSlider(0), 500000);
+                check(combined, "combined-" + look);
+                press(combined.BankButtons(0));
 
-            money(50000, 0);
-            BankDepositWndw& deposit = open<BankDepositWndw>();
-            drag(deposit.BankSlider(), 12345);
-            check(deposit, "deposit-" + look);
-            press(deposit.BankButtons(0));
+                money(50000, 0);
+                BankDepositWndw& deposit = open<BankDepositWndw>();
+                drag(deposit.BankSlider(), 12345);
+                check(deposit, "deposit-" + look);
+                press(deposit.BankButtons(0));
 
-            money(0, 9876543210);
-            BankWithDrawWndw& withdrawal = open<BankWithDrawWndw>();
-            toMaximum(withdrawal.BankSlider());
-            check(withdrawal, "withdrawal-" + look);
-            press(withdrawal.BankButtons(0));
-            closeSheets();
+                money(0, 9876543210);
+                BankWithDrawWndw& withdrawal = open<BankWithDrawWndw>();
+                toMaximum(withdrawal.BankSlider());
+                check(withdrawal, "withdrawal-" + look);
+                press(withdrawal.BankButtons(0));
+                closeSheets();
+            }
         }
     }
     QApplication::setPalette(light);
 }
-
-INSTANTIATE_TEST_SUITE_P(SizeClasses, BankScreenshots, ::testing::Values(0, 1, 2));
 
 }  // namespace
