@@ -6,6 +6,7 @@
 #include "platform/widgets/AmountSlider.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
 #include "texts/CommandswindowBefehle.h"
@@ -76,15 +77,13 @@ void BankAmountWindow::CreateControls() {
 
     slider_ = makeAmountSlider(this, QStringLiteral("BankSlider"));
     anchors().add(slider_, d.slider, Left | Right);
-    connect(slider_, &platform::AmountSlider::moved, this,
-            [this] { platform::guarded([this] { BankSlider_ValueChanged(); }); });
+    platform::onEvent(slider_, &platform::AmountSlider::moved,
+                      [this] { BankSlider_ValueChanged(); });
 
     arrows_ = makeArrows(this, QStringLiteral("UpDownArrows1"));
     anchors().add(arrows_, d.arrows, Left);
-    connect(arrows_, &platform::UpDownArrows::down, this,
-            [this] { platform::guarded([this] { UpDownArrows1_Down(); }); });
-    connect(arrows_, &platform::UpDownArrows::up, this,
-            [this] { platform::guarded([this] { UpDownArrows1_Up(); }); });
+    platform::onEvent(arrows_, &platform::UpDownArrows::down, [this] { UpDownArrows1_Down(); });
+    platform::onEvent(arrows_, &platform::UpDownArrows::up, [this] { UpDownArrows1_Up(); });
 
     text_ = makeAmountText(this, QStringLiteral("BankText"));
     anchors().add(text_, d.text, Left | Right);

@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
 #include "texts/CommandswindowBefehle.h"
@@ -64,11 +65,9 @@ void BankSheet::showEvent(QShowEvent* event) {
     if (watchingScreen_) return;
     if (QWindow* window = windowHandle()) {
         watchingScreen_ = true;
-        connect(window, &QWindow::screenChanged, this, [this] {
-            platform::guarded([this] {
-                Event_ScaleFactorChanged();
-                Canvas1_ScaleFactorChanged();
-            });
+        platform::onEvent(window, &QWindow::screenChanged, [this] {
+            Event_ScaleFactorChanged();
+            Canvas1_ScaleFactorChanged();
         });
     }
 }
