@@ -337,6 +337,8 @@ class App {
     void zeigeFenster(Window window);       // a modal window on the main window
     void fensterGeaendert();                // the main window's model changed
     void reisenOrtAnzeigen(const std::string& text);
+    // Every repair route ends here: Option held (read now) opens the destroy-ship
+    // sheet, else the repair sheet for the condition.
     void reparaturWahl();
     std::string pirateIntroText(bool fleet) const;
     bool zuHoheSchulden();

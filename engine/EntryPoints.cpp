@@ -1,6 +1,7 @@
 #include "engine/App.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Saturating.h"
+#include "shipyard/Offers.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/GeldTexte.h"
 #include "texts/Schiffstexte.h"
@@ -127,11 +128,9 @@ void App::reparaturWahl() {
 }
 
 void App::BuyCannonMethod() {
-    // Only the cargo counts here, not the cannons already aboard.
-    int64_t cargo = 0;
-    for (int64_t i = 0; i <= 3; ++i) cargo = sat::add(cargo, Statistik0(i));
-    ShipBelegt = cargo;
-    if (sat::sub(ShipsHold, cargo) < 10) {
+    // Only the cargo counts here, not the cannons already aboard. The count stays
+    // local: the used and free hold keep agreeing with each other.
+    if (!shipyard::cannonFitsBesideCargo(*this)) {
         meldung(Schiffstexte::BuyCannonLessHold());
     } else {
         ShowBuyCannonWndw();

@@ -56,13 +56,7 @@ void App::EreignisfrageBestaetigen() {
             }
             break;
         case 2:
-            if (platform::optionKeyDown()) {
-                ShowSchiffDestrWndw();
-            } else if (ShipStatus < 99) {
-                ShowReparaturfenster();
-            } else {
-                ShowRepFensterKlein();
-            }
+            reparaturWahl();
             break;
         case 3:
             FrageAntwort = 10;

@@ -10,6 +10,7 @@ void registerLifecycleWindows();
 void registerMoneylenderWindows();
 void registerHelpWindows();
 void registerBankWindows();
+void registerShipyardWindows();
 
 namespace shell {
 
@@ -21,6 +22,7 @@ void registerAllWindows() {
     registerMoneylenderWindows();
     registerHelpWindows();
     registerBankWindows();
+    registerShipyardWindows();
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 #include "platform/core/Saturating.h"
@@ -10,11 +11,13 @@ namespace platform {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-int64_t leadingNumber(std::string_view text) {
+LeadingNumber readLeadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     const std::size_t start = i;
@@ -35,7 +38,7 @@ int64_t leadingNumber(std::string_view text) {
             i = j;
         }
     }
-    if (intEnd == digitsStart && !fraction) return 0;  // no digits at all
+    if (intEnd == digitsStart && !fraction) return {};  // no digits at all
     bool exponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
@@ -54,19 +57,25 @@ int64_t leadingNumber(std::string_view text) {
             const int digit = text[k] - '0';
             value = sat::add(sat::mul(value, 10), negative ? -digit : digit);
         }
-        return value;
+        return {static_cast<double>(value), value};
     }
     double d = 0;
     const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
     const auto result = std::from_chars(first, text.data() + i, d);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small for a Double: the sign and the exponent decide.
-        const bool tiny = exponent && text.substr(start, i - start).find("e-") != std::string_view::npos;
-        if (tiny) return 0;
-        return negative ? sat::kMin : sat::kMax;
+        const bool tiny =
+            exponent && text.substr(start, i - start).find("e-") != std::string_view::npos;
+        if (tiny) return {negative ? -0.0 : 0.0, 0};
+        const double huge = std::numeric_limits<double>::infinity();
+        return negative ? LeadingNumber{-huge, sat::kMin} : LeadingNumber{huge, sat::kMax};
     }
-    if (result.ec != std::errc()) return 0;
-    return sat::fromDouble(d);
+    if (result.ec != std::errc()) return {};
+    return {d, sat::fromDouble(d)};
+}
+
+int64_t leadingNumber(std::string_view text) {
+    return readLeadingNumber(text).whole;
 }
 
 std::string doubleText(double value) {

@@ -51,6 +51,10 @@ void Sheet::pressCancel() {
     press(cancel_.data());
 }
 
+void Sheet::pressCloseBox() {
+    pressCancel();
+}
+
 void Sheet::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
@@ -80,7 +84,7 @@ void Sheet::closeEvent(QCloseEvent* event) {
     // The window manager's close stands for the cancel button. Pressed after this
     // close has been refused, so that the button's handler can close the sheet.
     event->ignore();
-    runLater(this, [this] { pressCancel(); });
+    runLater(this, [this] { pressCloseBox(); });
 }
 
 void Sheet::showEvent(QShowEvent* event) {

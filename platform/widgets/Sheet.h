@@ -14,7 +14,8 @@
 //   often take Alt+click for themselves: the handler then finds platform::optionKeyDown()
 //   true, as an Option-click would, even when Alt was let go before the key was handled.
 // - Escape and the window manager's close press the button named cancel
-//   (setCancelButton); with none they are ignored.
+//   (setCancelButton); with none they are ignored. A window may give the close
+//   box a rule of its own (pressCloseBox()).
 // - A window that needs other rules overrides pressDefault() and pressCancel().
 // - No push button is an auto-default button, so focus never moves the default.
 // Code that closes the sheet (close(), accept(), reject(), done()) always closes it.
@@ -42,6 +43,9 @@ class Sheet : public QDialog {
     virtual void pressDefault();
     // Escape and the window manager's close: press the cancel button likewise.
     virtual void pressCancel();
+    // The window manager's close alone; pressCancel() unless a window closes
+    // otherwise (a sheet without a cancel button that still closes from its box).
+    virtual void pressCloseBox();
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -143,9 +143,12 @@ TEST_F(EntryPoints, ShipButtonChoosesBetweenTheLargerShipAndTheRepairs) {
 TEST_F(EntryPoints, CannonCountsOnlyTheCargo) {
     app.Statistik0(0) = 45;
     app.Zahlen(1) = 3;  // used hold 75: overloaded, but the cannons do not count here
+    app.ShipBelegtMethode();
     EXPECT_EQ(shownOnly([&] { app.BuyCannonMethod(); }),
               std::vector<Window>{Window::BuyCannonWindow});
-    EXPECT_EQ(app.ShipBelegt, 45);
+    // The cargo is counted aside: used and free hold still agree.
+    EXPECT_EQ(app.ShipBelegt, 75);
+    EXPECT_EQ(app.ShipFree, -15);
     app.Statistik0(0) = 51;
     EXPECT_TRUE(shownOnly([&] { app.BuyCannonMethod(); }).empty());
     EXPECT_EQ(shell.messages,

@@ -41,6 +41,36 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"-1234567890123456789012345678901234567890", kMin},
                       NumberCase{"123456789012345678", 123456789012345678}));
 
+// The number before truncation keeps what the whole number loses: the sign of a
+// fraction below one and the size of a number beyond the 64-bit range.
+TEST(ReadLeadingNumber, KeepsTheValueBeforeTruncation) {
+    struct Case {
+        const char* text;
+        double value;
+        int64_t whole;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {"-0.5", -0.5, 0},
+        {"56.9x", 56.9, 56},
+        {"12abc", 12, 12},
+        {"1e300", 1e300, kMax},
+        {"-1e300", -1e300, kMin},
+        {"1e99999", inf, kMax},
+        {"-1e99999", -inf, kMin},
+        {"1e-99999", 0, 0},
+        {"inf", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const platform::LeadingNumber n = platform::readLeadingNumber(c.text);
+        EXPECT_EQ(n.value, c.value) << c.text;
+        EXPECT_EQ(n.whole, c.whole) << c.text;
+        EXPECT_EQ(n.whole, leadingNumber(c.text)) << c.text;
+    }
+}
+
 TEST(DoubleText, IsTheShortestRoundTripForm) {
     EXPECT_EQ(doubleText(0.4721), "0.4721");
     EXPECT_EQ(doubleText(0.09), "0.09");

@@ -211,6 +211,31 @@ TEST(Sheet, AWindowMayOverrideBothRules) {
     EXPECT_TRUE(sheet.isVisible());
 }
 
+// A sheet without a cancel button whose close box still closes it; Escape stays
+// with the cancel rule.
+class CloseBoxSheet : public TestSheet {
+  public:
+    CloseBoxSheet() : TestSheet(true, false) {}
+    int closeBoxes = 0;
+
+  protected:
+    void pressCloseBox() override {
+        ++closeBoxes;
+        close();
+    }
+};
+
+TEST(Sheet, AWindowMayGiveTheCloseBoxARuleOfItsOwn) {
+    CloseBoxSheet sheet;
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_TRUE(sheet.isVisible());
+    windowManagerClose(&sheet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.closeBoxes, 1);
+    EXPECT_FALSE(sheet.isVisible());
+}
+
 TEST(Sheet, AltReturnPressesTheDefaultWithTheOptionKeyDown) {
     platform::installDesktopQueries();
     TestSheet sheet;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+#include <QObject>
+#include <QWidget>
+
+#include "support/EngineFixture.h"
+#include "support/ScriptedShell.h"
+
+namespace shipyard_test {
+
+// The scripted shell, but the shipyard's sheets are the real ones, opened modally
+// through the shell's openers as in the program.
+class ShipyardShell : public quendal_test::ScriptedShell {
+  public:
+    using ScriptedShell::ScriptedShell;
+    void showModal(Window window) override;
+};
+
+// Acts on each sheet shown modally, once its modal loop runs, in order. A sheet the
+// script has nothing for fails the test and is closed.
+class SheetPlayer : public QObject {
+    Q_OBJECT
+  public:
+    SheetPlayer();
+    ~SheetPlayer() override;
+
+    std::deque<std::function<void(QWidget& sheet)>> acts;
+    int sheetsShown = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A ship in Hong Kong with the real shipyard sheets registered; closes whatever a
+// test left open.
+class ShipyardTest : public quendal_test::EngineTest {
+  protected:
+    ShipyardTest();
+    ~ShipyardTest() override;
+
+    // Hong Kong, a hold of 60 with nothing aboard, the given condition, cash and
+    // price per percent.
+    void port(int64_t condition, int64_t cash, int64_t kosten = 3);
+    static void closeSheets();
+
+    ShipyardShell windows{app};
+    SheetPlayer player;
+};
+
+// The window manager's close: a spontaneous close event, then the queued press it
+// leads to.
+void windowManagerClose(QWidget& window);
+
+// Lets go of every key, so that no modifier stays held for the next test.
+void releaseKeys();
+
+// The sheet's class name, for messages.
+const char* sheetName(const QWidget& sheet);
+
+}  // namespace shipyard_test
