@@ -85,6 +85,9 @@ void BuyShipWindow::CreateControls() {
     picture_ = platform::make<shell::PictureCanvas>(this, QStringLiteral("Canvas1"),
                                                     kSizeClasses[2].picture);
     picture_->setSource(offerPicture);
+    // Above the picture: a long translation reaching into the picture's corner stays
+    // readable.
+    text_->raise();
 }
 
 void BuyShipWindow::Event_Open() {

@@ -54,6 +54,7 @@ void SchiffDestr::CreateControls() {
 
     field_ = platform::make<QLineEdit>(this, QStringLiteral("EditField1"), {311, 19, 36, 22});
     field_->setFont(platform::systemFont(24));
+    field_->setFocus();  // typing goes to the number at once
 
     shipyard::addLabel(texts_, kPercent, this, {355, 20, 25, 20}, "%.");
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +87,19 @@ TEST_F(ShipyardTest, OKSetsTheConditionToTheNumberTypedAndRefreshesTheMainWindow
         EXPECT_EQ(SchiffDestr::find(), nullptr);
         closeSheets();
     }
+}
+
+TEST_F(ShipyardTest, TheNumberCanBeTypedAtOnce) {
+    port(57, 0);
+    SchiffDestr& sheet = SchiffDestr::instance();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    EXPECT_EQ(sheet.focusWidget(), &sheet.EditField1());
+    QTest::keyClick(&sheet.EditField1(), Qt::Key_Backspace);
+    QTest::keyClick(&sheet.EditField1(), Qt::Key_Backspace);
+    QTest::keyClicks(&sheet.EditField1(), "20");
+    QTest::keyClick(&sheet.EditField1(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(app.ShipStatus, 20);
 }
 
 TEST_F(ShipyardTest, OKAtOnceLowersTheConditionByOne) {
