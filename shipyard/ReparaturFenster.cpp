@@ -8,9 +8,9 @@
 #include "engine/App.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/AmountSlider.h"
-#include "platform/widgets/Application.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shipyard/Repairs.h"
 #include "shipyard/SheetParts.h"
@@ -114,8 +114,7 @@ void ReparaturFenster::CreateControls() {
     slider_->setLineStep(1);
     slider_->setPageStep(20);
     anchor(slider_, kSlider);
-    connect(slider_, &platform::AmountSlider::moved, this,
-            [this] { platform::guarded([this] { Slider1_ValueChanged(); }); });
+    platform::onEvent(slider_, &platform::AmountSlider::moved, [this] { Slider1_ValueChanged(); });
 
     selection_ = shipyard::makeLabel(group_, QStringLiteral("Auswahltext"), kSelection.rect,
                                      Schiffsreparaturtexte::SchiffsReparaturMitte());
