@@ -1,5 +1,9 @@
 #include "support/EngineFixture.h"
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using quendal_test::EngineTest;
@@ -209,6 +213,81 @@ TEST_F(HongKongVisit, TooHighDebtSendsBravesOnEveryVisit) {
         shell.messages.front(),
         "Elder Brother Morrek has sent 5 braves to escort you to the Morrek mansion, Quendal.");
 }
+
+struct BravesCase {
+    double braves;  // the draw whose first two decimals count the braves
+    double digit;   // the random digit's draw: below 0.6 the first variant
+    const char* first;
+    const char* second;
+    const char* third;
+};
+
+inline void PrintTo(const BravesCase& c, std::ostream* os) {
+    *os << "draws " << c.braves << ", " << c.digit;
+}
+
+class TooHighDebt : public HongKongVisit, public ::testing::WithParamInterface<BravesCase> {};
+
+constexpr const char* kVariant1Second =
+    "Elder Brother Morrek reminds you of the confucian ideal of personal worthiness. Look, "
+    "Hobrin, just pay the guy back! Shit!";
+constexpr const char* kVariant1Third =
+    "Is Pellam there? Pellam, tell Hobrin to pay Morrek back, cause he's pissed! I just hope "
+    "that you'll take my advice, Quendal.";
+constexpr const char* kVariant2Second =
+    "Elder Brother Morrek reminds you of the confucian ideal of personal worthiness, and how "
+    "this applies to paying one's debts.";
+constexpr const char* kVariant2Third =
+    "He is reminded of a fabled barbarian who came to a bad end, after not caring for his "
+    "obligations. He hopes no such fate awaits you, his friend, Quendal.";
+
+// A debt of 14000 is not too high; one more is, and the three messages come before the
+// moneylender's question, changing nothing.
+TEST_P(TooHighDebt, ThreeMessagesOfOneVariantAboveFourteenThousand) {
+    const BravesCase& c = GetParam();
+    app.Zahlen(3) = 14000;
+    script({0.5});  // the repair cost only
+    app.HongKong();
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(scriptedLeft(), 0u);
+
+    app.Zahlen(3) = 14001;
+    const std::vector<int64_t> asked = shell.questions;
+    script({c.braves, c.digit, 0.5});
+    app.HongKong();
+    EXPECT_EQ(scriptedLeft(), 0u);
+    EXPECT_EQ(shell.messages, (std::vector<std::string>{c.first, c.second, c.third}));
+    EXPECT_EQ(app.Zahlen(3), 14001);
+    EXPECT_EQ(shell.questions.size(), asked.size() + 1);  // the moneylender's, after them
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Braves, TooHighDebt,
+    ::testing::Values(
+        BravesCase{0.001, 0.3,
+                   "Elder Brother Morrek has sent 0 braves to escort you to the Morrek mansion, "
+                   "Quendal.",
+                   kVariant1Second, kVariant1Third},
+        BravesCase{0.07, 0.59,
+                   "Elder Brother Morrek has sent 7 braves to escort you to the Morrek mansion, "
+                   "Quendal.",
+                   kVariant1Second, kVariant1Third},
+        BravesCase{0.37, 0.6,
+                   "Elder Brother Morrek has sent 37 braves to escort you to the Morrek mansion, "
+                   "Quendal.",
+                   kVariant2Second, kVariant2Third},
+        BravesCase{0.0, 0.9,
+                   "Elder Brother Morrek has sent 0 braves to escort you to the Morrek mansion, "
+                   "Quendal.",
+                   kVariant2Second, kVariant2Third},
+        BravesCase{0.0712, 0.95,
+                   "Elder Brother Morrek has sent 7 braves to escort you to the Morrek mansion, "
+                   "Quendal.",
+                   kVariant2Second, kVariant2Third},
+        BravesCase{0.375, 0.05,
+                   "Elder Brother Morrek has sent 37 braves to escort you to the Morrek mansion, "
+                   "Quendal.",
+                   kVariant1Second, kVariant1Third}));
 
 TEST_F(HongKongVisit, AskForMoneylenderThenShipyardWhenDamaged) {
     app.ShipStatus = 80;
