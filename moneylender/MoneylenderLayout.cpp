@@ -1,7 +1,9 @@
 #include "moneylender/MoneylenderLayout.h"
 
 #include "texts/ElderMorrekTexte.h"
+#include "texts/GeldTexte.h"
 #include "texts/Languages.h"
+#include "texts/SarokinTexte.h"
 #include "trade/buy/AnchorLayout.h"
 
 namespace moneylender {
@@ -17,12 +19,36 @@ using K = Kind;
 constexpr Qt::Alignment kNoAlign = {};
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+// The separate borrow and repay sheets with a slider differ only in their prompt.
+SheetLayout sliderLayout(TextSource prompt) {
+    // clang-format off
+    return {
+        ElderMorrekTexte::ElderMorrekTitel,
+        {500, 194},
+        {400, 450, 500},
+        {
+            // set, index, kind, {left, top, width, height}, anchors, caption, design text, alignment
+            {"BankButtons", 1, K::Button, {401, 154, 69, 20}, Right | Bottom, nullptr, "OK", kNoAlign},
+            {"BankButtons", 0, K::Button, {291, 154, 98, 20}, Right | Bottom, Languages::Cancelbutton, nullptr, kNoAlign},
+            {"ElderMorrekText", -1, K::Label, {45, 119, 425, 20}, Left | Top | Right, nullptr, "Text:", kCentred},
+            {"ElderMorrekSlider", -1, K::Slider, {45, 84, 430, 23}, Left | Top | Right, nullptr, nullptr, kNoAlign},
+            {"UpDownArrows1", -1, K::Arrows, {20, 84, 13, 23}, Left | Top, nullptr, nullptr, kNoAlign},
+            {"StaticText2", -1, K::Label, {20, 52, 460, 20}, Left | Top | Right, prompt, nullptr, kLeft},
+            {"StaticText1", -1, K::Heading, {20, 20, 460, 20}, Left | Top | Right, ElderMorrekTexte::ElderMorrekTitel, nullptr, kLeft},
+        },
+        {"BankButtons(1)", "BankButtons(0)", "ElderMorrekSlider"},
+    };
+    // clang-format on
+}
 
 }  // namespace
 
 const SheetLayout& typedLoanLayout() {
     // clang-format off
     static const SheetLayout layout{
+        ElderMorrekTexte::ElderMorrekTitel,
         {600, 292},
         {400, 450, 600},
         {
@@ -50,6 +76,7 @@ const SheetLayout& typedLoanLayout() {
 const SheetLayout& allSliderLayout() {
     // clang-format off
     static const SheetLayout layout{
+        ElderMorrekTexte::ElderMorrekTitel,
         {600, 320},
         {400, 450, 838},
         {
@@ -73,6 +100,60 @@ const SheetLayout& allSliderLayout() {
         },
         {"BankButtons(1)", "BankButtons(0)", "ElderMorrekRadio(0)", "ElderMorrekRadio(1)",
          "ElderMorrekSlider(0)", "ElderMorrekSlider(1)"},
+    };
+    // clang-format on
+    return layout;
+}
+
+const SheetLayout& borrowTextLayout() {
+    // clang-format off
+    static const SheetLayout layout{
+        ElderMorrekTexte::ElderMorrekTitel,
+        {500, 162},
+        {500, 500, 500},
+        {
+            // set, index, kind, {left, top, width, height}, anchors, caption, design text, alignment
+            {"StaticText2", -1, K::Heading, {20, 20, 460, 20}, Left | Top, ElderMorrekTexte::ElderMorrekTitel, nullptr, kLeft},
+            {"StaticText1", -1, K::Label, {20, 52, 460, 20}, Left | Top, ElderMorrekTexte::ElderMorrekBorrow, nullptr, kLeft},
+            {"EditField1", -1, K::EditField, {20, 84, 65, 22}, Left | Top, nullptr, "", kNoAlign},
+            {"BankButtons", 0, K::Button, {301, 122, 98, 20}, Right | Bottom, Languages::Cancelbutton, nullptr, kNoAlign},
+            {"BankButtons", 1, K::Button, {411, 122, 69, 20}, Right | Bottom, nullptr, "OK", kNoAlign},
+        },
+        {"BankButtons(1)", "BankButtons(0)", "EditField1"},
+    };
+    // clang-format on
+    return layout;
+}
+
+const SheetLayout& borrowSliderLayout() {
+    static const SheetLayout layout = sliderLayout(ElderMorrekTexte::ElderMorrekBorrow);
+    return layout;
+}
+
+const SheetLayout& repaySliderLayout() {
+    static const SheetLayout layout = sliderLayout(ElderMorrekTexte::ElderMorrekRepay);
+    return layout;
+}
+
+const SheetLayout& donationLayout() {
+    // Nothing moves with the height: the short sheet cuts off the line, the check box
+    // and the question.
+    // clang-format off
+    static const SheetLayout layout{
+        SarokinTexte::Spendenfenstertitel,
+        {300, 254},
+        {300, 300, 300},
+        {
+            // set, index, kind, {left, top, width, height}, anchors, caption, design text, alignment
+            {"StaticText1", -1, K::Paragraph, {20, 20, 260, 74}, Left | Top, nullptr, nullptr, kNoAlign},
+            {"SarokinButton", 0, K::Button, {213, 118, 69, 20}, Left | Top, nullptr, "OK", kNoAlign},
+            {"StaticText2", -1, K::Note, {37, 202, 251, 32}, Left | Top, ElderMorrekTexte::ElderMorrekSarokinDifferenzFrage, nullptr, kNoAlign},
+            {"CheckBox1", -1, K::CheckBox, {13, 176, 269, 28}, Left | Top, GeldTexte::GenugGeldText, nullptr, kNoAlign},
+            {"Separator1", -1, K::Separator, {13, 154, 275, 10}, Left | Top, nullptr, nullptr, kNoAlign},
+            {"Canvas1", -1, K::Canvas, {19, 106, 32, 32}, Left | Top, nullptr, "Quendal32", kNoAlign},
+            {"SarokinButton", 1, K::Button, {129, 118, 69, 20}, Left | Top, SarokinTexte::NeinText, nullptr, kNoAlign},
+        },
+        {"SarokinButton(0)", "SarokinButton(1)", "CheckBox1"},
     };
     // clang-format on
     return layout;

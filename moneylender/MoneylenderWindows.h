@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers how the shell shows the moneylender's combined sheets.
+// Registers how the shell shows the moneylender's sheets and the donation sheet.
 void registerMoneylenderWindows();

@@ -97,30 +97,20 @@ TEST_F(AllSliderSheet, OpensOnTheBorrowRowAndSwitchesRows) {
     EXPECT_EQ(s.ElderMorrekSlider(0).maximum(), 600);
 }
 
-struct Limit {
-    int64_t cash;
-    int64_t maximum;
-    int64_t pageStep;
-};
-
-inline void PrintTo(const Limit& l, std::ostream* os) {
-    *os << "cash " << l.cash;
-}
-
-class AllSliderLimits : public AllSliderSheet, public ::testing::WithParamInterface<Limit> {};
+class AllSliderLimits : public AllSliderSheet, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(AllSliderLimits, AreTwiceTheCashUpToAMillion) {
     Sheet2& s = open<Sheet2>(GetParam().cash, 0, true);
-    EXPECT_EQ(s.maximal, GetParam().maximum);
-    EXPECT_EQ(s.ElderMorrekSlider(0).maximum(), GetParam().maximum);
-    EXPECT_EQ(s.ElderMorrekRight(0).text(), QString::number(GetParam().maximum));
+    EXPECT_EQ(s.maximal, GetParam().limit);
+    EXPECT_EQ(s.ElderMorrekSlider(0).maximum(), GetParam().limit);
+    EXPECT_EQ(s.ElderMorrekRight(0).text(), QString::number(GetParam().limit));
     EXPECT_EQ(s.ElderMorrekSlider(0).pageStep(), GetParam().pageStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AllSliderLimits,
-                         ::testing::Values(Limit{300, 600, 50}, Limit{499999, 999998, 2000},
-                                           Limit{500000, 1000000, 2000},
-                                           Limit{500001, 1000000, 2000}, Limit{3, 6, 2}));
+                         ::testing::Values(LimitCase{300, 600, 50}, LimitCase{499999, 999998, 2000},
+                                           LimitCase{500000, 1000000, 2000},
+                                           LimitCase{500001, 1000000, 2000}, LimitCase{3, 6, 2}));
 
 TEST_F(AllSliderSheet, OkBooksTheChosenRow) {
     Sheet2& borrow = open<Sheet2>(300, 5000);

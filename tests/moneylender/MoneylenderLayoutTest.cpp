@@ -110,4 +110,64 @@ INSTANTIATE_TEST_SUITE_P(
                       Sheet2Geometry{2, 838, 744, 634, 798, 775, 738, 733, 758, 598, 742},
                       Sheet2Geometry{-1, 600, 506, 396, 560, 537, 500, 495, 520, 360, 504}));
 
+struct SliderSheetGeometry {
+    int64_t wndwSize;
+    int width;
+    int texts;   // width of StaticText1 and StaticText2
+    int slider;  // width
+    int amount;  // width of ElderMorrekText
+    int cancel;  // left
+    int ok;      // left
+};
+
+inline void PrintTo(const SliderSheetGeometry& g, std::ostream* os) {
+    *os << "WndwSize " << g.wndwSize;
+}
+
+class SliderSheetGeometries : public MoneylenderTest,
+                              public ::testing::WithParamInterface<SliderSheetGeometry> {};
+
+// The borrow and the repay sheet share one layout; the height stays 194.
+TEST_P(SliderSheetGeometries, FollowTheWindowSizeClass) {
+    const SliderSheetGeometry& g = GetParam();
+    app.WndwSize = g.wndwSize;
+    for (moneylender::ElderMorrekSliderWndw* s :
+         {static_cast<moneylender::ElderMorrekSliderWndw*>(
+              &open<ElderMorrekBorrowSliderWndw>(500, 5000)),
+          static_cast<moneylender::ElderMorrekSliderWndw*>(
+              &open<ElderMorrekRepaySliderWndw>(500, 5000))}) {
+        EXPECT_EQ(s->size(), QSize(g.width, 194));
+        EXPECT_EQ(inWindow(s->StaticText1()), QRect(20, 20, g.texts, 20));
+        EXPECT_EQ(inWindow(s->StaticText2()), QRect(20, 52, g.texts, 20));
+        EXPECT_EQ(inWindow(s->UpDownArrows1()), QRect(20, 84, 13, 23));
+        EXPECT_EQ(inWindow(s->ElderMorrekSlider()), QRect(45, 84, g.slider, 23));
+        EXPECT_EQ(inWindow(s->ElderMorrekText()), QRect(45, 119, g.amount, 20));
+        EXPECT_EQ(inWindow(s->BankButtons(0)), QRect(g.cancel, 154, 98, 20));
+        EXPECT_EQ(inWindow(s->BankButtons(1)), QRect(g.ok, 154, 69, 20));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeClasses, SliderSheetGeometries,
+                         ::testing::Values(SliderSheetGeometry{0, 400, 360, 330, 325, 191, 301},
+                                           SliderSheetGeometry{1, 450, 410, 380, 375, 241, 351},
+                                           SliderSheetGeometry{2, 500, 460, 430, 425, 291, 401},
+                                           SliderSheetGeometry{5, 500, 460, 430, 425, 291, 401}));
+
+// The typed-loan and the donation sheet have one size for every size class.
+TEST_F(MoneylenderTest, TheTypedLoanAndTheDonationIgnoreTheSizeClass) {
+    for (int64_t size : {0, 1, 2}) {
+        app.WndwSize = size;
+        auto& typed = open<ElderMorrekBorrowTextWndw>(500, 0);
+        EXPECT_EQ(typed.size(), QSize(500, 162));
+        EXPECT_EQ(inWindow(typed.BankButtons(1)), QRect(411, 122, 69, 20));
+        typed.close();
+        script({0.5});
+        auto& donation = open<Donatewindow>(0, 0);
+        EXPECT_EQ(donation.size(), QSize(300, 254));
+        EXPECT_EQ(inWindow(donation.SarokinButton(0)), QRect(213, 118, 69, 20));
+        donation.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace

@@ -77,15 +77,6 @@ TEST_F(TypedLoanSheet, OpensInBorrowModeWithTheRepaymentReady) {
     EXPECT_TRUE(repayRowDisabled(s));
 }
 
-struct TypedCase {
-    const char* text;
-    int64_t borrowed;  // -1: refused
-};
-
-inline void PrintTo(const TypedCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
-
 class TypedLoans : public TypedLoanSheet, public ::testing::WithParamInterface<TypedCase> {};
 
 // Cash 500, debt 5000: the limit is 1000.

@@ -31,7 +31,8 @@ class Application : public ::testing::Test {
     ~Application() override {
         delete Fenster1::find();
         app.reset();
-        for (Window window : {Window::NeuesSpielFenster640, Window::EreignisfensterDialog})
+        for (Window window :
+             {Window::NeuesSpielFenster640, Window::EreignisfensterDialog, Window::Donatewindow})
             shell::setModalOpener(window, {});
         shell::setEventMessageOpener({});
         platform::setMessageBoxHandler({});
@@ -52,6 +53,8 @@ class Application : public ::testing::Test {
             app->au = true;
             app->NeuesSpielErgebnis = NewGameResult::OK;
         });
+        // Sarokin's demand on the first arrival (his counter starts at 9): refused.
+        shell::setModalOpener(Window::Donatewindow, [this] { ++donations; });
         // The moneylender's question on the first arrival: declined.
         shell::setModalOpener(Window::EreignisfensterDialog,
                               [this] { questions.push_back(app->Frage); });
@@ -63,6 +66,7 @@ class Application : public ::testing::Test {
     std::unique_ptr<App> app;
     std::vector<std::string> messages;
     std::vector<int64_t> questions;
+    int donations = 0;
 };
 
 TEST_F(Application, StartsAGameAndShowsItInTheMainWindow) {
@@ -77,6 +81,7 @@ TEST_F(Application, StartsAGameAndShowsItInTheMainWindow) {
     EXPECT_EQ(window->Zahlentext(6).text(), "60");
     EXPECT_EQ(window->Textwert(0).text(), "Hong Kong");
     EXPECT_EQ(window->Datum().text(), "January 15,1860");
+    EXPECT_EQ(donations, 1);
     EXPECT_EQ(questions, std::vector<int64_t>{1});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(app->WndwSize, 2);
