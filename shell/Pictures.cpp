@@ -112,34 +112,4 @@ QString overloadMarkName(const QString& gameLanguage) {
     return {};
 }
 
-std::optional<FleetPictures> fleetPictures(int64_t wndwSize) {
-    switch (wndwSize) {
-        case 0:
-            return FleetPictures{QStringLiteral("blue640"), QPoint(22, 126),
-                                 QStringLiteral("Piraten100"), QStringLiteral("Piraten75")};
-        case 1:
-            return FleetPictures{QStringLiteral("blue1024"), QPoint(22, 180),
-                                 QStringLiteral("Piraten200"), QStringLiteral("Piraten175")};
-        case 2:
-            return FleetPictures{QStringLiteral("blue1600"), QPoint(22, 191),
-                                 QStringLiteral("Piraten300"), QStringLiteral("Piraten275")};
-        default:
-            return std::nullopt;
-    }
-}
-
-std::vector<int> fleetSlotsInDrawingOrder(int64_t numberOfPirates) {
-    constexpr int frontSlots = 18, allSlots = 36;
-    std::vector<int> order;
-    if (numberOfPirates < 1) return order;
-    if (numberOfPirates <= frontSlots) {
-        for (int k = 1; k <= numberOfPirates; ++k) order.push_back(k);
-        return order;
-    }
-    const int lastRear = numberOfPirates < allSlots ? static_cast<int>(numberOfPirates) : allSlots;
-    for (int k = frontSlots + 1; k <= lastRear; ++k) order.push_back(k);
-    for (int k = 1; k <= frontSlots; ++k) order.push_back(k);
-    return order;
-}
-
 }  // namespace Pictures

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QPixmap>
-#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <vector>
 
 #include "assets/PictureList.h"
 #include "platform/core/Environment.h"
@@ -59,18 +56,5 @@ QString splashPictureName(int64_t wndwSize);
 // Overload mark for the game language ("english" or "german", any letter case); empty
 // for any other language, where the mark keeps what it showed.
 QString overloadMarkName(const QString& gameLanguage);
-
-// The encounter window's sea and ships for its size class.
-struct FleetPictures {
-    QString sea;
-    QPoint seaCorner;
-    QString front;  // ships 1 to 18
-    QString rear;   // ships 19 to 36, drawn first
-};
-std::optional<FleetPictures> fleetPictures(int64_t wndwSize);
-
-// Ship slots to draw for that many attackers, in drawing order: none below 1; 1 to n up
-// to 18; beyond that the rear slots 19 to n (at most 36) first, then 1 to 18 over them.
-std::vector<int> fleetSlotsInDrawingOrder(int64_t numberOfPirates);
 
 }  // namespace Pictures

@@ -11,6 +11,7 @@ void registerMoneylenderWindows();
 void registerHelpWindows();
 void registerBankWindows();
 void registerShipyardWindows();
+void registerPirateWindows();
 
 namespace shell {
 
@@ -23,6 +24,7 @@ void registerAllWindows() {
     registerHelpWindows();
     registerBankWindows();
     registerShipyardWindows();
+    registerPirateWindows();
 }
 
 }  // namespace shell

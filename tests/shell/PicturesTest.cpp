@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <stdexcept>
 
+#include "pirates/engine/Fleet.h"
 #include "shell/Pictures.h"
 
 namespace {
@@ -151,47 +152,6 @@ TEST(Pictures, SplashAndOverloadVariants) {
     EXPECT_EQ(Pictures::overloadMarkName(""), "");
 }
 
-TEST(Pictures, FleetPicturesBySizeClass) {
-    const auto small = Pictures::fleetPictures(0);
-    ASSERT_TRUE(small.has_value());
-    EXPECT_EQ(small->sea, "blue640");
-    EXPECT_EQ(small->seaCorner, QPoint(22, 126));
-    EXPECT_EQ(small->front, "Piraten100");
-    EXPECT_EQ(small->rear, "Piraten75");
-    const auto large = Pictures::fleetPictures(2);
-    ASSERT_TRUE(large.has_value());
-    EXPECT_EQ(large->sea, "blue1600");
-    EXPECT_EQ(large->seaCorner, QPoint(22, 191));
-    EXPECT_EQ(large->front, "Piraten300");
-    EXPECT_EQ(large->rear, "Piraten275");
-    EXPECT_EQ(Pictures::fleetPictures(1)->rear, "Piraten175");
-    EXPECT_FALSE(Pictures::fleetPictures(3).has_value());
-}
-
-TEST(Pictures, FleetSlotsInDrawingOrder) {
-    EXPECT_TRUE(Pictures::fleetSlotsInDrawingOrder(0).empty());
-    EXPECT_TRUE(Pictures::fleetSlotsInDrawingOrder(-4).empty());
-    EXPECT_EQ(Pictures::fleetSlotsInDrawingOrder(1), std::vector<int>{1});
-
-    const std::vector<int> eighteen = Pictures::fleetSlotsInDrawingOrder(18);
-    ASSERT_EQ(eighteen.size(), 18u);
-    EXPECT_EQ(eighteen.front(), 1);
-    EXPECT_EQ(eighteen.back(), 18);
-
-    const std::vector<int> nineteen = Pictures::fleetSlotsInDrawingOrder(19);
-    ASSERT_EQ(nineteen.size(), 19u);
-    EXPECT_EQ(nineteen.front(), 19);  // the rear ship first, under the front ones
-    EXPECT_EQ(nineteen[1], 1);
-    EXPECT_EQ(nineteen.back(), 18);
-
-    const std::vector<int> many = Pictures::fleetSlotsInDrawingOrder(48);
-    ASSERT_EQ(many.size(), 36u);
-    EXPECT_EQ(many.front(), 19);
-    EXPECT_EQ(many[17], 36);
-    EXPECT_EQ(many[18], 1);
-    EXPECT_EQ(many.back(), 18);
-}
-
 TEST(Pictures, EveryChosenVariantExists) {
     for (int64_t size = 0; size <= 2; ++size) {
         for (const bool dark : {false, true}) {
@@ -205,10 +165,9 @@ TEST(Pictures, EveryChosenVariantExists) {
             }
         }
         EXPECT_FALSE(Pictures::get(Pictures::splashPictureName(size)).isNull());
-        const auto fleet = Pictures::fleetPictures(size);
-        ASSERT_TRUE(fleet.has_value());
-        for (const QString& name : {fleet->sea, fleet->front, fleet->rear}) {
-            EXPECT_FALSE(Pictures::get(name).isNull()) << name.toStdString();
+        const Piratenmodul::FleetLayout& fleet = Piratenmodul::fleetLayout(size);
+        for (const char* name : {fleet.seaPicture, fleet.frontPicture, fleet.rearPicture}) {
+            EXPECT_FALSE(Pictures::get(QString::fromLatin1(name)).isNull()) << name;
         }
     }
 }

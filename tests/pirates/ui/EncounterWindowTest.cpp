@@ -1,0 +1,335 @@
+// One encounter in the real window: its opening, the orders with scripted draws, the
+// fire timer, the keys that do nothing, and the closing in every way it can come.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "EncounterWindowFixture.h"
+#include "platform/widgets/Sheet.h"
+#include "shell/WindowOpeners.h"
+
+namespace {
+
+using pirates_ui_test::digit;
+using pirates_ui_test::EncounterWindowTest;
+
+const char* const kPrompt = "What shall we do, Quendal?";
+
+TEST_F(EncounterWindowTest, TheOpeningWritesTheEncounterIntoTheWindow) {
+    app.Zahlen(1) = 0;
+    app.Statistik0(1) = 4;
+    app.ShipBelegtMethode();
+    app.SarokinAgain = true;
+    Piratenfenster* w = openOn(7);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Piratenfenster::find(0), w);
+    EXPECT_EQ(pirates::openEncounterWindow(), w);
+    EXPECT_EQ(w->windowTitle(), "Pirates, Quendal!");
+    EXPECT_EQ(w->Piratentext(0).text(), "7 ships attacking, Quendal!");
+    EXPECT_EQ(w->Piratentext(1).text(), "Your orders are to: ");
+    EXPECT_EQ(w->Piratentext(2).text(), "We have 0 cannons");
+    EXPECT_EQ(w->Seaworth(1).text(), "Perfect (100%)");
+    EXPECT_EQ(w->TextArea1().toPlainText(), kPrompt);
+    EXPECT_FALSE(w->PiratenButton(0).isEnabled());
+    EXPECT_TRUE(w->PiratenButton(1).isEnabled());
+    EXPECT_TRUE(w->PiratenButton(2).isEnabled());
+    EXPECT_TRUE(w->PlusLabel().isHidden());
+    EXPECT_TRUE(w->ProgressWheel1().isHidden());
+    EXPECT_TRUE(w->pushButton1().isHidden());
+    EXPECT_FALSE(w->pushButton1().isEnabled());
+    EXPECT_FALSE(app.SarokinAgain);
+    EXPECT_EQ(Piratenmodul::Pir_BildPosV(36), 232);
+}
+
+// The "+" follows the engine's one rule: shown for more ships than the 36 drawn.
+TEST_F(EncounterWindowTest, ThePlusMarkerStandsForShipsBeyondThirtySix) {
+    app.WndwSize = 1;
+    app.SarokinsPiraten = true;
+    for (const auto& [ships, shown] : {std::pair{36, false}, {37, true}, {1, false}}) {
+        Piratenfenster* w = openOn(ships, 1);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(!w->PlusLabel().isHidden(), shown) << ships;
+        w->close();
+        releaseClosedWindows();
+    }
+    Piratenfenster* w = openOn(1, 1);
+    EXPECT_EQ(w->windowTitle(), "1 ships of Sarokin's pirate fleet, Quendal!");
+    EXPECT_EQ(w->Piratentext(0).text(), "One ship of Sarokin's pirate fleet, Quendal!");
+}
+
+// A ship found lost as the window opens ends the game there: the window closes and is
+// never shown, and the voyage goes on after the opener returns.
+TEST_F(EncounterWindowTest, AWindowClosedDuringItsOpeningIsNeverShown) {
+    app.ShipStatus = 0;
+    app.NumberOfPirates = 3;
+    QTimer watchdog;  // a window shown by mistake would wait for the player
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a modal window was shown";
+            modal->close();
+        }
+    });
+    watchdog.start(3000);
+    EXPECT_TRUE(shell::openModal(Window::Piratenfenster));
+    EXPECT_EQ(Piratenfenster::find(0), nullptr);
+    EXPECT_EQ(app.EndeCount, 1);
+    EXPECT_EQ(std::count(shell.shown.begin(), shell.shown.end(), Window::Endwindow640), 1);
+    EXPECT_EQ(pirates::openEncounterWindow(), nullptr);
+}
+
+struct Order {
+    const char* name;
+    int64_t button;
+    int64_t guns;
+    int64_t ships;
+    std::vector<double> draws;
+    std::string ordersLine;
+    std::vector<std::string> messages;
+    bool closes;
+    std::string report;  // as shown, when the window stays open
+    int64_t cashGain;
+};
+
+class EncounterOrders : public EncounterWindowTest, public ::testing::WithParamInterface<Order> {};
+
+TEST_P(EncounterOrders, RunThroughTheWindowsButtons) {
+    const Order& o = GetParam();
+    app.Zahlen(1) = o.guns;
+    app.Statistik0(0) = 10;
+    app.ShipBelegtMethode();
+    const int64_t cash = app.Zahlen(0);
+    QPointer<Piratenfenster> w = openOn(o.ships);
+    ASSERT_TRUE(w);
+    script(o.draws);
+    w->PiratenButton(o.button).click();
+    EXPECT_EQ(scriptedLeft(), 0u);
+    ASSERT_TRUE(w);  // still there until its handler's event is over
+    EXPECT_EQ(w->Piratentext(1).text().toStdString(), o.ordersLine);
+    EXPECT_EQ(shell.messages, o.messages);
+    EXPECT_EQ(w->isOpen(), !o.closes);
+    EXPECT_EQ(Piratenfenster::find(0) != nullptr, !o.closes);
+    EXPECT_EQ(w->Timer1().isActive(), !o.closes);
+    if (!o.closes) EXPECT_EQ(w->TextArea1().toPlainText().toStdString(), o.report);
+    EXPECT_EQ(app.Zahlen(0) - cash, o.cashGain);
+    EXPECT_TRUE(Piratenmodul::Befehlgegeben);
+    releaseClosedWindows();
+    EXPECT_EQ(w.isNull(), o.closes);
+}
+
+const char* const kFailedRun =
+    "Aye, we will run, Quendal!\nCan't lose them!\nWhat shall we do, Quendal?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, EncounterOrders,
+    ::testing::Values(
+        // One shot sinks the only ship; nobody left to flee; booty 0.5 x 1 x 1000.
+        Order{"FightSinksTheLastShip",
+              0,
+              5,
+              1,
+              {0.0, digit(7), digit(9), 0.5},
+              "Your orders are to: Fight",
+              {"We have captured some booty. it's worth $500"},
+              true,
+              "",
+              500},
+        // A miss, nobody flees, the pirates miss back.
+        Order{"FightMisses",
+              0,
+              5,
+              2,
+              {0.0, digit(0), digit(9), 0.0, digit(0), digit(0), digit(0)},
+              "Your orders are to: Fight",
+              {},
+              false,
+              "They are firing on us, Quendal!\nWhat shall we do, Quendal?",
+              0},
+        Order{"RunCleanly",
+              1,
+              5,
+              2,
+              {0.0, 0.0},
+              "Your orders are to: Run Away",
+              {"We got away from 'em, Quendal!"},
+              true,
+              "",
+              0},
+        Order{"RunFails",
+              1,
+              5,
+              2,
+              {0.5, 0.9},
+              "Your orders are to: Run Away",
+              {},
+              false,
+              kFailedRun,
+              0},
+        // No jettison dialog yet: the escape attempt follows at once.
+        Order{"ThrowCargoRuns",
+              2,
+              5,
+              2,
+              {0.5, 0.9},
+              "Your orders are to: Throw Cargo\u2026",
+              {},
+              false,
+              kFailedRun,
+              0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The jettison dialog, once registered, is shown within the encounter window; its
+// Cancel leads to the escape attempt all the same.
+TEST_F(EncounterWindowTest, ThrowCargoThenCancelStillRunsTheRunOrder) {
+    QWidget* parentSeen = nullptr;
+    shell.onShow[Window::Rauswerfen] = [] { shell::openModal(Window::Rauswerfen); };
+    shell::setModalOpener(Window::Rauswerfen, [&] {
+        platform::Sheet jettison(QSize(200, 100), pirates::openEncounterWindow());
+        parentSeen = jettison.parentWidget();
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &jettison);
+        QObject::connect(cancel, &QPushButton::clicked, &jettison, &QDialog::reject);
+        QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+        jettison.showModal();
+    });
+    app.Statistik0(3) = 10;
+    app.ShipBelegtMethode();
+    Piratenfenster* w = openOn(3);
+    w->show();
+    script({0.5, 0.9});
+    w->PiratenButton(2).click();
+    shell::setModalOpener(Window::Rauswerfen, {});
+    EXPECT_EQ(parentSeen, w);
+    EXPECT_EQ(scriptedLeft(), 0u);
+    EXPECT_EQ(w->TextArea1().toPlainText(), kFailedRun);
+    EXPECT_EQ(w->Piratentext(1).text(), "Your orders are to: Throw Cargo\u2026");
+    EXPECT_TRUE(w->isOpen());
+}
+
+// The window manager's close: a spontaneous close event on the window.
+void windowManagerClose(QWidget* window) {
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+TEST_F(EncounterWindowTest, ReturnEscapeAndTheWindowManagersCloseDoNothing) {
+    app.Zahlen(1) = 5;
+    Piratenfenster* w = openOn(4);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(&w->PiratenButton(0), key);
+        QTest::keyClick(w, key);
+        QTest::keyClick(w, key, Qt::AltModifier);
+    }
+    windowManagerClose(w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Piratenfenster::find(0), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(Piratenmodul::Befehlgegeben);
+    EXPECT_EQ(w->Piratentext(1).text(), "Your orders are to:");
+    EXPECT_EQ(w->TextArea1().toPlainText(), kPrompt);
+}
+
+// Ticks through the platform's tick hook: the pirates fire at each one until the
+// first order; once no attacker is left the next tick closes the window.
+TEST_F(EncounterWindowTest, TheTimerFiresUntilTheFirstOrderAndClosesAnEmptySea) {
+    app.Zahlen(1) = 0;
+    int64_t now = 300;
+    platform::setTickCountQuery([&] { return now; });
+    Piratenfenster* w = openOn(2);
+    w->Timer1_Action();  // 300 ticks are not more than 300
+    EXPECT_EQ(app.ShipStatus, 100);
+    now = 301;
+    script({0.0, digit(7), digit(0)});
+    w->Timer1_Action();
+    EXPECT_EQ(scriptedLeft(), 0u);
+    EXPECT_EQ(app.ShipStatus, 99);
+    EXPECT_EQ(w->TextArea1().toPlainText(),
+              "They are firing on us, Quendal!\nWe have been hit, Quendal!\nWhat shall we do, "
+              "Quendal?");
+    EXPECT_EQ(Piratenmodul::theTicks(1), 301);
+
+    script({0.5, 0.9});
+    w->PiratenButton(1).click();
+    now = 100000;
+    w->Timer1_Action();  // no volley after an order
+    EXPECT_EQ(app.ShipStatus, 99);
+    EXPECT_TRUE(w->isOpen());
+
+    app.NumberOfPirates = 0;
+    w->Timer1_Action();
+    EXPECT_FALSE(w->isOpen());
+    EXPECT_FALSE(w->Timer1().isActive());
+    now = 200000;
+    w->Timer1_Action();  // a closed window calls no engine handler
+    EXPECT_EQ(Piratenmodul::theTicks(1), 100000);
+}
+
+// The window's own timer drives the handler: a short period stands in for the second.
+TEST_F(EncounterWindowTest, TheWindowsTimerTicksTheHandler) {
+    app.Zahlen(1) = 0;
+    Piratenfenster* w = openOn(2);
+    script({0.0, digit(7), digit(0)});
+    w->Timer1().setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.ShipStatus < 100; }, 5000));
+    w->close();
+    EXPECT_EQ(app.ShipStatus, 99);
+}
+
+// The last ship sunk, the booty message open, a tick closes the window: the window
+// stays in being until the order's handler has returned, and nothing runs twice.
+TEST_F(EncounterWindowTest, TheTimerClosesTheWindowWhileTheBootyMessageIsOpen) {
+    app.Zahlen(1) = 5;
+    QPointer<Piratenfenster> w = openOn(1);
+    bool ticked = false;
+    shell.onMessage = [&](const std::string&) {
+        w->Timer1_Action();
+        ticked = true;
+        EXPECT_FALSE(w->isOpen());
+        EXPECT_FALSE(w->Timer1().isActive());
+        EXPECT_EQ(Piratenfenster::find(0), nullptr);
+        releaseClosedWindows();  // the message box's loop goes on
+        EXPECT_TRUE(w);
+    };
+    const int64_t cash = app.Zahlen(0);
+    script({0.0, digit(7), digit(9), 0.5});
+    w->PiratenButton(0).click();
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(scriptedLeft(), 0u);
+    EXPECT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(app.Zahlen(0), cash + 500);
+    ASSERT_TRUE(w);
+    releaseClosedWindows();
+    EXPECT_FALSE(w);
+}
+
+// Whoever closes the window, its closing runs once: a negative gun count becomes 0.
+TEST_F(EncounterWindowTest, ClosingResetsANegativeGunCount) {
+    const std::vector<std::pair<const char*, std::function<void(Piratenfenster&)>>> closings = {
+        {"the engine", [](Piratenfenster&) { Piratenmodul::Piratenfenster_CloseMethod(); }},
+        {"a shown window closed by code",
+         [](Piratenfenster& w) {
+             w.show();
+             static_cast<QWidget&>(w).close();
+         }},
+        {"a hidden window closed by code",
+         [](Piratenfenster& w) { static_cast<QWidget&>(w).close(); }}};
+    for (const auto& [how, closeIt] : closings) {
+        SCOPED_TRACE(how);
+        Piratenfenster* w = openOn(2);
+        ASSERT_NE(w, nullptr);
+        app.Zahlen(1) = -1;
+        closeIt(*w);
+        EXPECT_EQ(app.Zahlen(1), 0);
+        EXPECT_FALSE(w->isOpen());
+        EXPECT_FALSE(w->Timer1().isActive());
+        EXPECT_EQ(Piratenfenster::find(0), nullptr);
+        releaseClosedWindows();
+    }
+}
+
+}  // namespace
