@@ -3,6 +3,7 @@
 #include "engine/DmgWndwModule.h"
 #include "engine/Names.h"
 #include "engine/StandInShell.h"
+#include "files/Preferences.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Failures.h"
 #include "texts/Languages.h"
@@ -13,6 +14,7 @@ App* current = nullptr;
 }  // namespace
 
 App::App() {
+    files::Preferences::startValues().applyTo(*this);
     if (current == nullptr) current = this;
 }
 
@@ -96,9 +98,3 @@ bool App::IsEventImplemented(const std::string& eventName) const {
     return eventName == "Open" || eventName == "Close" || eventName == "CancelClose" ||
            eventName == "EnableMenuItems" || eventName == "OpenDocument";
 }
-
-// The files land with the saved-game and preferences code; until then there is
-// nothing to read, create or write.
-void App::CheckFoldersExternal() {}
-void App::ReadPreferencesPre() {}
-void App::SavePreferences() {}

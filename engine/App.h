@@ -132,12 +132,14 @@ class App {
     int64_t WndwSize = 0;
     Array<int64_t, 2> FensterpositionenH;
     Array<int64_t, 2> FensterpositionenV;
-    bool Geldgeberfehler = false;
-    bool SaveLongExtension = false;
-    int64_t ShTsize = 0;
-    int64_t LastPrefsTbVar = 0;
-    bool ShowSplashScreenVar = false;
-    int64_t PathtoSavedGmsVar = 0;
+    // The preferences; their start values come from the one table of the settings
+    // (files/Preferences.cpp), which the constructor applies.
+    bool Geldgeberfehler;
+    bool SaveLongExtension;
+    int64_t ShTsize;
+    int64_t LastPrefsTbVar;
+    bool ShowSplashScreenVar;
+    int64_t PathtoSavedGmsVar;
     std::string PathtosavedGames;
     std::filesystem::path app_f;
     std::filesystem::path f_prefs;
@@ -289,9 +291,14 @@ class App {
     NewGameResult DisplayNewGameWndw();
     void DisplayEndWndw();
 
-    // ---- Files and preferences (reached at start-up and on closing) ----
+    // ---- Files and preferences ----
+    // A document the desktop hands over (a saved game opened with the program).
+    void Event_OpenDocument(const std::filesystem::path& item);
     void CheckFoldersExternal();
+    void MoveFileToMethod();
     void ReadPreferencesPre();
+    void ReadPreferences11();
+    void ReadPreferences100();
     void SavePreferences();
 
     // ---- Menus ----
@@ -326,9 +333,11 @@ class App {
     void ShowBankBesuchenWndw();
     void ShowSaveGmsWndwMethod();
     void ShowCheatsWndw();
-    // Saved games through the player's file dialogs and the browser.
+    // Saved games through the player's file dialogs and the browser. A load that
+    // loads nothing (cancelled, refused, unreadable) changes nothing of the game.
     void FileOpenPreMethod();
     void FileOpenMethod();
+    void FileImportMethod();
     void FileSaveMethod();
 
   private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,16 @@ enum class Window {
     CommandsWindow,
 };
 
+// What the player is asked for in the desktop's file dialog.
+struct FileChoice {
+    enum class Purpose { Open, Save };
+    Purpose purpose = Purpose::Open;
+    // Open: offer every file, not only saved games (the Option key was held).
+    bool anyFileType = false;
+    // Save: the file name suggested.
+    std::string suggestedName;
+};
+
 // The one narrow way from the game rules to the screen. The Qt shell implements
 // it; tests replace it with a scripted double.
 class Shell {
@@ -70,6 +82,11 @@ class Shell {
     // The open window applies the shared settings it shows again (a help window:
     // App.ShTsize). A window that is not open stays closed.
     virtual void refreshWindow(Window) {}
+    // The file the player chose in the desktop's file dialog; nothing when the dialog
+    // was cancelled. Without a dialog nothing is chosen.
+    virtual std::optional<std::filesystem::path> chooseFile(const FileChoice&) {
+        return std::nullopt;
+    }
     // The main window's model in App changed: render it.
     virtual void mainWindowChanged() = 0;
     // Ends the process with this status at once. Never returns: no game code may

@@ -1,13 +1,19 @@
 #include "shell/QtShell.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QStringList>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
+#include "files/FileTypes.h"
+#include "platform/core/Folders.h"
 #include "platform/widgets/MessageBox.h"
 #include "shell/MenuBarWidget.h"
 #include "shell/WindowOpeners.h"
+#include "texts/quendaltexte.h"
 #include "ui/main/Fenster1.h"
 
 namespace {
@@ -17,6 +23,23 @@ Fenster1& mainWindow() {
     Fenster1& window = Fenster1::instance();
     shell::installMenuBar(window);
     return window;
+}
+
+// "Quendal (MacOS) Savegame (*.qdl *.quendal)"
+QString savedGameFilter() {
+    const FileTypes::FileType& type = FileTypes::ApplicationText();
+    QStringList patterns;
+    for (const std::string& extension : type.extensions)
+        patterns << QStringLiteral("*") + QString::fromStdString(extension);
+    return QString::fromStdString(type.kind) + QStringLiteral(" (") +
+           patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+// The suggested name in the player's Documents folder.
+QString suggestedPath(const std::string& name) {
+    const std::filesystem::path documents = platform::documentsFolder();
+    if (documents.empty()) return QString::fromStdString(name);
+    return QFile::decodeName(QByteArray::fromStdString((documents / name).native()));
 }
 
 bool isOpenWindow(const QWidget* widget) {
@@ -61,6 +84,20 @@ std::vector<std::string> QtShell::openWindowTitles() {
 
 void QtShell::refreshWindow(Window window) {
     shell::refreshWindow(window);
+}
+
+std::optional<std::filesystem::path> QtShell::chooseFile(const FileChoice& choice) {
+    QWidget* parent = &mainWindow();
+    QString filter = savedGameFilter();
+    if (choice.anyFileType)
+        filter += QStringLiteral(";;") + QString::fromStdString(quendaltexte::AllFilesText()) +
+                  QStringLiteral(" (*)");
+    const QString chosen =
+        choice.purpose == FileChoice::Purpose::Save
+            ? QFileDialog::getSaveFileName(parent, {}, suggestedPath(choice.suggestedName), filter)
+            : QFileDialog::getOpenFileName(parent, {}, {}, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 
 void QtShell::mainWindowChanged() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ class QtShell : public Shell {
     void showWindow(Window window) override;
     std::vector<std::string> openWindowTitles() override;
     void refreshWindow(Window window) override;
+    // The desktop's file dialog, attached to the main window.
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
     void mainWindowChanged() override;
     [[noreturn]] void endProcess(int status) override;
 };

@@ -1,12 +1,16 @@
 #include "shell/Startup.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QStringList>
+#include <QUrl>
 #include <exception>
 
 #include "engine/App.h"
 #include "engine/Menu.h"
 #include "engine/Version.h"
+#include "files/FileTypes.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DesktopQueries.h"
 #include "platform/widgets/PlayerEvents.h"
@@ -23,10 +27,11 @@ QtShell& desktopShell() {
 
 }  // namespace
 
-// The desktop learns the saved-game and preferences types from the program's desktop
-// entry, not from the running program; what the program itself asks of the types is
-// FileTypes::ApplicationText, which the main window uses for dropped files.
-void _InitFileTypes() {}
+// The desktop learns the document types from the installed desktop entry and MIME
+// types; the program builds its own description of them for its dialogs and drops.
+void _InitFileTypes() {
+    FileTypes::_Initialize();
+}
 
 std::unique_ptr<App> _NewAppInstance() {
     auto app = std::make_unique<App>();
@@ -46,6 +51,22 @@ std::unique_ptr<App> _EarlyStartup() {
     shell::registerAllWindows();
     shell::installShortcutEnabling();
     return app;
+}
+
+std::vector<std::filesystem::path> documentArguments(const QStringList& arguments) {
+    std::vector<std::filesystem::path> documents;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const QUrl url(argument);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        if (!path.isEmpty()) documents.emplace_back(QFile::encodeName(path).toStdString());
+    }
+    return documents;
+}
+
+void openDocuments(App& app, const std::vector<std::filesystem::path>& documents) {
+    for (const std::filesystem::path& document : documents)
+        platform::guarded([&app, &document] { app.Event_OpenDocument(document); });
 }
 
 void runOpenEvent(App& app) {
@@ -73,6 +94,13 @@ int _Main(platform::Application& application) {
     }
     // The program ends through Quit and its question only.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    platform::runLater(&application, [&app] { runOpenEvent(*app); });
+    // Documents named on the command line (a file manager opening saved games with the
+    // program) are handed over one by one once the Open event has finished.
+    const std::vector<std::filesystem::path> documents =
+        documentArguments(QCoreApplication::arguments());
+    platform::runLater(&application, [&app, documents] {
+        runOpenEvent(*app);
+        openDocuments(*app, documents);
+    });
     return application.exec();
 }

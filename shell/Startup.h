@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
+
+#include <QStringList>
 
 class App;
 namespace platform {
@@ -11,7 +15,7 @@ class Application;
 // application object with its version data and menu bar, the menu handlers; then the
 // event loop, whose first act is the application's Open event.
 
-// Linux keeps no register of a program's document types; see the definition.
+// Builds the program's document types (FileTypes::_Initialize).
 void _InitFileTypes();
 // The application object with its version data and the menu bar, installed as the
 // one App::instance() and shown through the desktop shell.
@@ -21,5 +25,11 @@ std::unique_ptr<App> _EarlyStartup();
 // The application's Open event. A failure that escapes it ends the program with
 // status 1 after its message; failures inside later events are reported one by one.
 void runOpenEvent(App& app);
+// The documents named on the command line (paths or file URLs), the program's own name
+// left out.
+std::vector<std::filesystem::path> documentArguments(const QStringList& arguments);
+// Hands them to App::Event_OpenDocument one by one; a failure of one is reported and
+// the next is still handed over.
+void openDocuments(App& app, const std::vector<std::filesystem::path>& documents);
 // The early start-up, then the event loop with the Open event at its start.
 int _Main(platform::Application& application);

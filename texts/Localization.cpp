@@ -1,5 +1,7 @@
 #include "texts/Localization.h"
 
+#include "platform/core/Folders.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
@@ -163,6 +165,9 @@ class Localization {
             std::vector<std::string> list;
             if (std::string program = programFolder(); !program.empty()) {
                 list.push_back(program + "/translations");
+                // Where the install puts them: <prefix>/bin beside <prefix>/share.
+                list.push_back(program + "/../share/" + std::string(platform::programIdentifier()) +
+                               "/translations");
             }
             list.insert(list.end(), addedFolders_.begin(), addedFolders_.end());
             if (std::string user = userFolder(); !user.empty()) list.push_back(user);

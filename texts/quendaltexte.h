@@ -33,6 +33,8 @@
     QUENDAL_TEXT(quendaltexte, PrefsWindowTitle, "Preferences (Quendal)") \
     QUENDAL_TEXT(quendaltexte, SavedGmsTitleText, "Saved games") \
     QUENDAL_TEXT(quendaltexte, KanonenEinzahlwort1, "Cannon") \
+    QUENDAL_TEXT(quendaltexte, WriteFailedText, "The file \"#FileName\" could not be written. Nothing was saved; an older file of that name is unchanged.") \
+    QUENDAL_TEXT(quendaltexte, AllFilesText, "All files")
 
 // clang-format on
 

@@ -1,5 +1,6 @@
-// The emblems and the small marks: application icon, the ruler's coin, the text-size
-// letters, the report's close tag and the overload stamp.
+// The emblems and the small marks: application icon, the saved-game document, the ruler's coin, the
+// text-size letters, the report's close tag and the overload stamp.
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
@@ -31,6 +32,50 @@ void appIcon(QPainter& p, const QSizeF& size, const Look&) {
     p.setPen(QPen(c.outline, s * 0.025));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, s * 0.38, s * 0.38);
+}
+
+void savedGameDocument(QPainter& p, const QSizeF& size, const Look& look) {
+    const Palette& c = palette(false);
+    const qreal s = size.width();
+    p.setRenderHint(QPainter::Antialiasing);
+    // A sheet of parchment with its top right corner folded down.
+    const QRectF sheet(s * 0.16, s * 0.04, s * 0.68, s * 0.92);
+    const qreal fold = s * 0.2;
+    QPainterPath outline;
+    outline.moveTo(sheet.topLeft());
+    outline.lineTo(sheet.right() - fold, sheet.top());
+    outline.lineTo(sheet.right(), sheet.top() + fold);
+    outline.lineTo(sheet.bottomRight());
+    outline.lineTo(sheet.bottomLeft());
+    outline.closeSubpath();
+    QLinearGradient paper(sheet.topLeft(), sheet.bottomRight());
+    paper.setColorAt(0, c.paper);
+    paper.setColorAt(1, c.paperShade);
+    p.setPen(QPen(c.outline, std::max(1.0, s * 0.02)));
+    p.setBrush(paper);
+    p.drawPath(outline);
+    QPainterPath corner;
+    corner.moveTo(sheet.right() - fold, sheet.top());
+    corner.lineTo(sheet.right() - fold, sheet.top() + fold);
+    corner.lineTo(sheet.right(), sheet.top() + fold);
+    corner.closeSubpath();
+    p.setBrush(c.paperShade.darker(110));
+    p.drawPath(corner);
+    // Lines of the ledger above the emblem, where the sheet is large enough for them.
+    if (s >= 32) {
+        p.setPen(QPen(c.sepia, std::max(1.0, s * 0.015)));
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = sheet.top() + s * (0.14 + 0.08 * i);
+            p.drawLine(QPointF(sheet.left() + s * 0.08, y),
+                       QPointF(sheet.right() - fold - s * 0.04 * (i == 0), y));
+        }
+    }
+    // The ship emblem of the program on the lower part of the sheet.
+    p.save();
+    const qreal emblem = s * 0.52;
+    p.translate(sheet.center().x() - emblem / 2, sheet.bottom() - emblem - s * 0.06);
+    appIcon(p, QSizeF(emblem, emblem), look);
+    p.restore();
 }
 
 void rulerCoin(QPainter& p, const QSizeF& size, const Look&) {

@@ -7,6 +7,7 @@ namespace draw {
 
 // Emblems and small marks (Marks.cpp)
 void appIcon(QPainter& p, const QSizeF& size, const Look& look);
+void savedGameDocument(QPainter& p, const QSizeF& size, const Look& look);
 void rulerCoin(QPainter& p, const QSizeF& size, const Look& look);
 void letterSmall(QPainter& p, const QSizeF& size, const Look& look);
 void letterBig(QPainter& p, const QSizeF& size, const Look& look);

@@ -3,6 +3,7 @@
 //
 //   quendal_draw_pictures <output folder>
 //   quendal_draw_pictures --contact-sheet <folder with the PNGs> <sheet.png>
+//   quendal_draw_pictures --icons <hicolor folder> <program icon> <saved-game icon>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 
 #include "assets/PictureList.h"
 #include "assets/draw/Catalog.h"
+#include "assets/draw/Painters.h"
 
 namespace {
 
@@ -137,6 +139,29 @@ int contactSheet(const QString& folder, const QString& sheetFile) {
     return sheet.save(sheetFile, "PNG") ? 0 : fail(QStringLiteral("cannot write ") + sheetFile);
 }
 
+// The desktop icons in the hicolor theme's layout: <size>x<size>/apps/<program>.png and
+// <size>x<size>/mimetypes/<saved game>.png.
+int desktopIcons(const QString& folder, const QString& program, const QString& savedGame) {
+    const struct {
+        const char* kind;
+        const QString& name;
+        draw::Painter painter;
+    } icons[] = {{"apps", program, draw::appIcon},
+                 {"mimetypes", savedGame, draw::savedGameDocument}};
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        for (const auto& icon : icons) {
+            const QString dir =
+                folder + QStringLiteral("/%1x%1/").arg(size) + QString::fromLatin1(icon.kind);
+            if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create ") + dir);
+            const draw::Entry entry{"icon", icon.painter, {}};
+            const QImage image = render(entry, QSize(size, size), 1);
+            if (!image.save(dir + QLatin1Char('/') + icon.name + QStringLiteral(".png"), "PNG"))
+                return fail(QStringLiteral("cannot write the icons into ") + dir);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,10 +169,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() == 2) return drawAll(args.at(1));
+    if (args.size() == 5 && args.at(1) == QStringLiteral("--icons")) {
+        return desktopIcons(args.at(2), args.at(3), args.at(4));
+    }
     if (args.size() == 4 && args.at(1) == QStringLiteral("--contact-sheet")) {
         return contactSheet(args.at(2), args.at(3));
     }
     return fail(
         QStringLiteral("usage: quendal_draw_pictures <folder> | --contact-sheet <folder> "
-                       "<sheet.png>"));
+                       "<sheet.png> | --icons <folder> <program icon> <saved-game icon>"));
 }

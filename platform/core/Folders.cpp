@@ -26,6 +26,16 @@ std::filesystem::path applicationSupportFolder() {
     return fromQt(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
+std::string_view programIdentifier() {
+    return QUENDAL_APP_ID;
+}
+
+std::filesystem::path programFolder() {
+    const std::filesystem::path support = applicationSupportFolder();
+    if (support.empty()) return {};
+    return support / std::string(programIdentifier());
+}
+
 std::filesystem::path documentsFolder() {
     return fromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
@@ -44,7 +54,29 @@ bool trashHolds(const std::string& name) {
 }
 
 bool moveToTrash(const std::filesystem::path& item) {
-    return QFile::moveToTrash(toQt(item));
+    namespace fs = std::filesystem;
+    // Without a usable Trash, Qt 6.4 renames the item into "files/" below the working
+    // folder and reports success: the home Trash must stand first, and only a Trash's
+    // "files" folder counts as the Trash; anything else is put back.
+    if (applicationSupportFolder().empty()) return false;
+    std::error_code error;
+    const fs::path home = trashFilesFolder().parent_path();
+    fs::create_directories(home / "files", error);
+    fs::create_directories(home / "info", error);
+    if (!fs::is_directory(home / "files", error) || !fs::is_directory(home / "info", error))
+        return false;
+    QString inTrash;
+    if (!QFile::moveToTrash(toQt(item), &inTrash)) return false;
+    const fs::path moved = fromQt(inTrash);
+    const fs::path trash = moved.parent_path().parent_path();
+    const std::string trashName = trash.filename().string();
+    if (moved.is_absolute() && moved.parent_path().filename() == "files" &&
+        (trashName == "Trash" || trashName.rfind(".Trash-", 0) == 0 ||
+         trash.parent_path().filename() == ".Trash"))
+        return true;
+    fs::rename(moved, item, error);
+    fs::remove(trash / "info" / (moved.filename().string() + ".trashinfo"), error);
+    return false;
 }
 
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& utf8) {
@@ -53,7 +85,9 @@ bool writeFileAtomically(const std::filesystem::path& file, const std::string& u
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(utf8.size());
-    if (out.write(utf8.data(), size) != size) {
+    // The data may sit in the write buffer until the commit, and Qt 6.4 commits even
+    // when flushing it failed (a full disk): flush first and check.
+    if (out.write(utf8.data(), size) != size || !out.flush()) {
         out.cancelWriting();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // The desktop's special folders and the file operations that must not leave a
 // half-done result. Qt Core only, so the engine and the file formats can use it.
@@ -10,6 +11,14 @@ namespace platform {
 // The application-support folder: the XDG data home ($XDG_DATA_HOME, by default
 // ~/.local/share). The game keeps its own folders below it.
 std::filesystem::path applicationSupportFolder();
+
+// The program's identifier, a reverse-domain name: it names the program's folder, its
+// desktop entry, its icon and the MIME types of its documents.
+std::string_view programIdentifier();
+
+// The program's own folder in the application-support folder; empty when there is no
+// application-support folder.
+std::filesystem::path programFolder();
 
 // The player's Documents folder.
 std::filesystem::path documentsFolder();

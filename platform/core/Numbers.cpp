@@ -78,6 +78,20 @@ int64_t leadingNumber(std::string_view text) {
     return readLeadingNumber(text).whole;
 }
 
+int64_t numberOfText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative) ++i;
+    // The fraction is cut off, so only the whole digits count.
+    int64_t value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        const int digit = text[i] - '0';
+        value = sat::add(sat::mul(value, 10), negative ? -digit : digit);
+    }
+    return value;
+}
+
 std::string doubleText(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

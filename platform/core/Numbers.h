@@ -20,6 +20,10 @@ struct LeadingNumber {
     int64_t whole = 0;
 };
 LeadingNumber readLeadingNumber(std::string_view text);
+// The number of a line of the game's files: leading blanks skipped, an optional minus,
+// digits and an optional fraction, cut toward zero; no plus, no exponent; 0 when the
+// text does not start with a number; saturated to the 64-bit range.
+int64_t numberOfText(std::string_view text);
 
 // The text form of a Double: the shortest form that reads back to the same value
 // (0.4721 gives "0.4721", 1e-05 gives "1e-05"). Random digits are cut from it.

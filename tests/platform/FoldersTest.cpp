@@ -65,6 +65,17 @@ TEST_F(Folders, MovingAMissingItemFails) {
     EXPECT_FALSE(platform::moveToTrash(root / "not there"));
 }
 
+// Where the Trash cannot be made, the item stays where it was and the move fails; it
+// never lands in a "files" folder below the working folder.
+TEST_F(Folders, NoTrashNoMove) {
+    const fs::path old = root / "Quendal Prefs.qd_prefs";
+    std::ofstream(old) << "old prefs";
+    std::ofstream(root / "data" / "Trash") << "a file where the Trash should be";
+    EXPECT_FALSE(platform::moveToTrash(old));
+    EXPECT_EQ(readFile(old), "old prefs");
+    EXPECT_FALSE(fs::exists(fs::current_path() / "files" / "Quendal Prefs.qd_prefs"));
+}
+
 TEST_F(Folders, AtomicWriteCreatesAndReplacesByteForByte) {
     const fs::path file = root / "Quendal 11 Prefs.txt";
     const std::string first = "Quendal\r1\r\xC3\xBC";

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+#include <array>
 #include <vector>
 
 #include "engine/App.h"
@@ -29,8 +33,35 @@ inline std::vector<double> quietVoyage() {
     return {0.9, 0.5, 0.9, 0.9};
 }
 
-// A fresh App with the scripted shell, English texts, a 1024 x 768 screen and a
-// seeded random source.
+// A home of its own for one test: the data folder (application support with the
+// program's folder and preferences, the Trash), the configuration and Documents lie in
+// a fresh temporary folder, so no test reads what another wrote.
+class PrivateHome {
+  public:
+    PrivateHome() {
+        saved_ = {qgetenv("XDG_DATA_HOME"), qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME")};
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        QDir(home.path()).mkpath("data");
+        QDir(home.path()).mkpath("Documents");
+    }
+    ~PrivateHome() {
+        qputenv("XDG_DATA_HOME", saved_[0]);
+        qputenv("HOME", saved_[1]);
+        qputenv("XDG_CONFIG_HOME", saved_[2]);
+    }
+    PrivateHome(const PrivateHome&) = delete;
+    PrivateHome& operator=(const PrivateHome&) = delete;
+
+    QTemporaryDir home;
+
+  private:
+    std::array<QByteArray, 3> saved_;
+};
+
+// A fresh App with the scripted shell, English texts, a 1024 x 768 screen, a seeded
+// random source and a home of its own.
 class EngineTest : public ::testing::Test {
   protected:
     EngineTest() : shell(app) {
@@ -61,6 +92,7 @@ class EngineTest : public ::testing::Test {
     void script(const std::vector<double>& draws) { platform::random().script(draws); }
     std::size_t scriptedLeft() const { return platform::random().scriptedLeft(); }
 
+    PrivateHome privateHome;  // before the App, which may read the preferences
     App app;
     ScriptedShell shell;
     bool optionKey = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ class ScriptedShell : public Shell {
     void showWindow(Window window) override { windows.push_back(window); }
     std::vector<std::string> openWindowTitles() override { return openTitles; }
     void refreshWindow(Window window) override { refreshed.push_back(window); }
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
+        fileChoices.push_back(choice);
+        return onChooseFile ? onChooseFile(choice) : std::nullopt;
+    }
     void mainWindowChanged() override { ++renders; }
     [[noreturn]] void endProcess(int status) override { throw ProcessEnded{status}; }
 
@@ -42,6 +48,10 @@ class ScriptedShell : public Shell {
     std::function<void(const std::string&)> onMessage;
     // The answer to each question: true presses OK, false the second button.
     std::map<int64_t, bool> answers{{1, false}, {2, false}, {3, false}, {4, true}};
+
+    // The file the player picks in the file dialog; without a script, Cancel.
+    std::function<std::optional<std::filesystem::path>(const FileChoice&)> onChooseFile;
+    std::vector<FileChoice> fileChoices;
 
     // The titles the desktop reports as open windows.
     std::vector<std::string> openTitles;

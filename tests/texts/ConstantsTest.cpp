@@ -69,7 +69,7 @@ TEST_F(TextConstants, ModulesOfThisSubsystemAreComplete) {
         {"Monatsnamen", 24},
         {"Ortsnamentexte", 11},
         {"GeldTexte", 24},
-        {"quendaltexte", 26},
+        {"quendaltexte", 28},
         {"Hilfetexte", 5},
     };
     std::map<std::string, size_t> counted;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Folders.h"
+
 #include <filesystem>
 #include <string>
 
@@ -80,14 +82,18 @@ TEST_F(Localization, FoldersWeakestFirst) {
     texts::addTranslationFolder("/nonexistent/a");
     texts::addTranslationFolder("/nonexistent/b");
     const auto folders = texts::translationFolders();
-    ASSERT_EQ(folders.size(), 4u);
+    ASSERT_EQ(folders.size(), 5u);
     EXPECT_EQ(folders[0], programTranslations());
-    EXPECT_EQ(folders[1], "/nonexistent/a");
-    EXPECT_EQ(folders[2], "/nonexistent/b");
-    EXPECT_EQ(folders[3], userFolder().toStdString());
+    // Where an installed program finds them: <prefix>/share/<identifier>/translations.
+    EXPECT_EQ(folders[1], std::filesystem::read_symlink("/proc/self/exe").parent_path().string() +
+                              "/../share/" + std::string(platform::programIdentifier()) +
+                              "/translations");
+    EXPECT_EQ(folders[2], "/nonexistent/a");
+    EXPECT_EQ(folders[3], "/nonexistent/b");
+    EXPECT_EQ(folders[4], userFolder().toStdString());
     EXPECT_EQ(Warentexte::Waren1("nolanguage"), "Opium");  // missing folders and files
     texts::clearAddedTranslationFolders();
-    EXPECT_EQ(texts::translationFolders().size(), 2u);
+    EXPECT_EQ(texts::translationFolders().size(), 3u);
 }
 
 TEST_F(Localization, TheProgramFolderHoldsTheGermanFile) {

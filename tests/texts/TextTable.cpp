@@ -379,6 +379,10 @@ const std::vector<TextRow>& allTexts() {
          "Sunk #Getroffen of the buggers, Quendal!"},
         {&Piratentexte::NumberOfShipsTextNone, "Piratentexte.NumberOfShipsTextNone",
          "No ship is near, Quendal!"},
+        {&quendaltexte::WriteFailedText, "quendaltexte.WriteFailedText",
+         "The file \"#FileName\" could not be written. Nothing was saved; an older file of that "
+         "name is unchanged."},
+        {&quendaltexte::AllFilesText, "quendaltexte.AllFilesText", "All files"},
         {&ZuHoheSchuldenTexte::ZuHoheSchulden1Anfang, "ZuHoheSchuldenTexte.ZuHoheSchulden1Anfang",
          "Elder Brother Morrek has sent "},
         {&ZuHoheSchuldenTexte::zuHoheSchulden1Ende, "ZuHoheSchuldenTexte.zuHoheSchulden1Ende",

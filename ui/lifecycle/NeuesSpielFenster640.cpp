@@ -11,7 +11,6 @@
 #include "texts/GeldTexte.h"
 #include "texts/Languages.h"
 #include "texts/quendaltexte.h"
-#include "ui/lifecycle/SavedGameLoaders.h"
 
 namespace {
 
@@ -159,9 +158,9 @@ void NeuesSpielFenster640::NeuesSpiel_Action(int64_t index) {
             // Hidden, and the main window repainted, before the loader runs.
             done(QDialog::Rejected);
             if (browser) {
-                lifecycle::openSavedGamesBrowser();
+                app.FileOpenPreMethod();
             } else {
-                lifecycle::importSavedGame();
+                app.FileImportMethod();
             }
             break;
         }

@@ -5,22 +5,13 @@
 #include <system_error>
 
 #include "engine/App.h"
-#include "texts/Languages.h"
-#include "ui/main/FileTypes.h"
+#include "files/FileTypes.h"
+#include "files/SavedGameFiles.h"
 
 namespace mainwindow {
 
-namespace {
-
-bool isIWorkDocument(const std::string& name) {
-    return FileTypes::nameEndsWith(name, ".pages") || FileTypes::nameEndsWith(name, ".numbers") ||
-           FileTypes::nameEndsWith(name, ".key");
-}
-
-}  // namespace
-
 bool acceptsDrop(const std::vector<std::filesystem::path>& files) {
-    const FileTypes::FileType savedGame = FileTypes::ApplicationText();
+    const FileTypes::FileType& savedGame = FileTypes::ApplicationText();
     return std::any_of(files.begin(), files.end(), [&](const std::filesystem::path& file) {
         return savedGame.matches(file.filename().string());
     });
@@ -38,13 +29,9 @@ void dropSavedGames(App& app, const std::vector<std::filesystem::path>& files,
         app.app_f = file;
         std::error_code error;
         if (!std::filesystem::exists(file, error)) continue;
-        const std::string name = file.filename().string();
-        if (isIWorkDocument(name)) {
-            app.shell().showMessage(Languages::CantHandleiWorkFilesText());
-            continue;
-        }
-        if (FileTypes::nameEndsWith(name, ".app")) {
-            app.shell().showMessage(Languages::CantHandleAppFilesText());
+        if (const std::optional<std::string> refusal =
+                files::refusalByName(file.filename().string())) {
+            app.shell().showMessage(*refusal);
             continue;
         }
         app.AboutToSaveaGame = false;

@@ -19,7 +19,6 @@
 #include "platform/core/Environment.h"
 #include "support/EngineFixture.h"
 #include "ui/lifecycle/NeuesSpielFenster640.h"
-#include "ui/lifecycle/SavedGameLoaders.h"
 
 void registerLifecycleWindows();
 
@@ -109,7 +108,6 @@ class LifecycleTest : public quendal_test::EngineTest {
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        lifecycle::setSavedGameLoaders({});
         platform::setDarkAppearanceQuery({});
     }
 

@@ -239,22 +239,21 @@ TEST_F(NewGameDialog, CancelLeavesTheGameAsItWas) {
     EXPECT_EQ(app.Zahlen(0), 77);
 }
 
-// Open Game, and the loader finds no game and starts a new one itself, as the browser
-// does when it closes before any game has begun and the import does at start-up.
+// Open Game, and the loader finds no game: with no game begun yet the new-game window
+// comes back. The browser opens when a saved-games folder is known, else the import's
+// open dialog.
 struct LoaderCase {
     const char* name;
     const char* path;
-    bool programmstart;
     bool browser;  // which loader Open Game must reach
-    bool installed;
 };
 
 class NestedNewGame : public NewGameDialog, public ::testing::WithParamInterface<LoaderCase> {};
 
-TEST_P(NestedNewGame, TheLoadersGameIsTheOnlyOne) {
+TEST_P(NestedNewGame, TheGameOfTheSecondDialogIsTheOnlyOne) {
     const LoaderCase& c = GetParam();
     startUp();
-    app.Programmstart = c.programmstart;
+    app.Programmstart = true;
     app.PathtosavedGames = c.path;
     lifecycle_test::PaintCounter main;
     main.resize(100, 100);
@@ -263,18 +262,17 @@ TEST_P(NestedNewGame, TheLoadersGameIsTheOnlyOne) {
     platform::setMainWindow(&main);
 
     std::vector<std::string> reached;
-    const auto loader = [&](const char* which) {
-        return [&, which] {
-            reached.push_back(which);
-            // The dialog is gone and the main window repainted before the loader runs.
-            EXPECT_EQ(NeuesSpielFenster640::find(), nullptr);
-            EXPECT_GE(main.paints, 1);
-            script(quendal_test::quietHongKongArrival());
-            app.NeuesSpiel();
-            app.Zahlen(0) = 999;  // the player's first deal in that game
-        };
+    const auto reach = [&](const char* which) {
+        reached.push_back(which);
+        // The dialog is gone and the main window repainted before the loader runs.
+        EXPECT_EQ(NeuesSpielFenster640::find(), nullptr);
+        EXPECT_GE(main.paints, 1);
     };
-    if (c.installed) lifecycle::setSavedGameLoaders({loader("import"), loader("browser")});
+    shell.onShow[Window::SaveGamesWndw] = [&] { reach("browser"); };
+    shell.onChooseFile = [&](const FileChoice&) {
+        reach("import");
+        return std::optional<std::filesystem::path>();
+    };
 
     newGameSteps.push_back([](NeuesSpielFenster640& d) {
         d.EditField1().setText("Dropped");
@@ -286,30 +284,25 @@ TEST_P(NestedNewGame, TheLoadersGameIsTheOnlyOne) {
         d.NeuesSpiel_Action(0);
     });
     main.paints = 0;
-    if (!c.installed) script(quendal_test::quietHongKongArrival());
+    script(quendal_test::quietHongKongArrival());
     app.NeuesSpiel();
     platform::setMainWindow(nullptr);
 
     EXPECT_EQ(newGameDialogs, 2);
-    if (c.installed) {
-        EXPECT_EQ(reached, std::vector<std::string>{c.browser ? "browser" : "import"});
-        EXPECT_EQ(app.Zahlen(0), 999);
-    } else {
-        EXPECT_EQ(app.Zahlen(0), 0);
-    }
+    EXPECT_EQ(reached, std::vector<std::string>{c.browser ? "browser" : "import"});
     EXPECT_EQ(app.NameDerFirma, "Inner");
     EXPECT_EQ(app.Zahlen(1), 5);
     EXPECT_EQ(app.GameSerial, 1);
+    // The load that loaded nothing made no month step: the new game's first month.
+    EXPECT_EQ(app.Month, 1);
     EXPECT_EQ(scriptedLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NestedNewGame,
-    ::testing::Values(LoaderCase{"browser", "/home/q/Saved", false, true, true},
-                      LoaderCase{"import", "Not available yet", true, false, true},
-                      LoaderCase{"importNoFolder", "", true, false, true},
-                      LoaderCase{"noLoaderAtStartUp", "", true, false, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NestedNewGame,
+                         ::testing::Values(LoaderCase{"browser", "/home/q/Saved", true},
+                                           LoaderCase{"import", "Not available yet", false},
+                                           LoaderCase{"importNoFolder", "", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // The real modal loop, as the shell runs it.
 TEST_F(NewGameDialog, TheShellShowsItModally) {

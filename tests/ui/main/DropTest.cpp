@@ -8,7 +8,6 @@
 
 #include "support/EngineFixture.h"
 #include "ui/main/DropHandling.h"
-#include "ui/main/FileTypes.h"
 
 namespace quendal_test {
 namespace {
@@ -117,17 +116,6 @@ TEST(DropAcceptTest, ADragIsTakenWhenItBringsASavedGame) {
         {{}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(mainwindow::acceptsDrop(c.files), c.taken);
-}
-
-TEST(FileTypesTest, TheSavedGameType) {
-    texts::setActiveLanguage("english");
-    const FileTypes::FileType savedGame = FileTypes::ApplicationText();
-    EXPECT_EQ(savedGame.kind, "Quendal (MacOS) Savegame");
-    EXPECT_EQ(savedGame.extensions, (std::vector<std::string>{".qdl", ".quendal"}));
-    EXPECT_EQ(savedGame.typeCode, "QDal");
-    EXPECT_EQ(savedGame.creatorCode, "CQdl");
-    EXPECT_TRUE(FileTypes::nameEndsWith("Tool.APP", ".app"));
-    EXPECT_FALSE(FileTypes::nameEndsWith("app", ".app"));
 }
 
 }  // namespace
