@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,7 @@ class Application : public ::testing::Test {
         runOpenEvent(*app);
     }
 
+    quendal_test::PrivateHome home;
     std::unique_ptr<App> app;
     std::vector<std::string> messages;
     std::vector<int64_t> questions;
@@ -105,6 +108,25 @@ TEST_F(Application, TheMainWindowCarriesTheMenuBarWithTheScreensTitles) {
     bar->action("HideCompradorMenuitem")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 0);
+}
+
+// Documents named on the command line (a file manager opening saved games with the
+// program) are opened one by one once the first game stands.
+TEST_F(Application, DocumentsOnTheCommandLineAreOpenedAfterTheStart) {
+    EXPECT_EQ(documentArguments({"quendal", "/games/a.quendal", "file:///games/b%20c.qdl"}),
+              (std::vector<std::filesystem::path>{"/games/a.quendal", "/games/b c.qdl"}));
+    EXPECT_TRUE(documentArguments({"quendal"}).empty());
+
+    start();
+    const std::filesystem::path game =
+        std::filesystem::path(home.home.path().toStdString()) / "Voyage.quendal";
+    std::ofstream(game) << "#1861-05-15#\n\"Dent & Co\"\n\"Manila\"\n";
+    openDocuments(*app, {home.home.path().toStdString() + "/Plan.pages", game});
+    EXPECT_EQ(messages, std::vector<std::string>{"Sorry, Quendal can't handle iWork files!"});
+    EXPECT_EQ(Fenster1::find()->Fenstertext(0).text(), "Dent & Co");
+    EXPECT_EQ(Fenster1::find()->Textwert(0).text(), "Manila");
+    EXPECT_EQ(Fenster1::find()->Datum().text(), "June 15,1861");
+    EXPECT_EQ(Fenster1::find()->windowTitle(), "Quendal (macOS) Remake ('Dent & Co')");
 }
 
 }  // namespace
