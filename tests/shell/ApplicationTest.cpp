@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/widgets/MessageBox.h"
 #include "shell/MenuBarWidget.h"
+#include "shell/QtShell.h"
 #include "shell/Startup.h"
 #include "shell/WindowOpeners.h"
 #include "support/EngineFixture.h"
@@ -127,6 +131,50 @@ TEST_F(Application, DocumentsOnTheCommandLineAreOpenedAfterTheStart) {
     EXPECT_EQ(Fenster1::find()->Textwert(0).text(), "Manila");
     EXPECT_EQ(Fenster1::find()->Datum().text(), "June 15,1861");
     EXPECT_EQ(Fenster1::find()->windowTitle(), "Quendal (macOS) Remake ('Dent & Co')");
+}
+
+// The file dialog: the saved-game type, every file with the Option key, and for saving
+// the suggested name in the Documents folder. The player's choice comes back as a path.
+TEST_F(Application, TheFileDialogOffersSavedGamesAndOnAskEveryFile) {
+    start();
+    QtShell desktop;
+    struct Seen {
+        QStringList filters;
+        QString selected;
+    } seen;
+    const auto answer = [&seen](const QString& file) {
+        QTimer::singleShot(0, [&seen, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen.filters = dialog->nameFilters();
+            seen.selected = dialog->selectedFiles().value(0);
+            if (file.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(file);
+                dialog->accept();
+            }
+        });
+    };
+    answer({});
+    EXPECT_EQ(desktop.chooseFile({}), std::nullopt);
+    EXPECT_EQ(seen.filters, QStringList{"Quendal (MacOS) Savegame (*.qdl *.quendal)"});
+
+    const QString game = home.home.path() + "/Voyage.quendal";
+    std::ofstream(game.toStdString()) << "#1861-05-15#\n";
+    answer(game);
+    FileChoice any;
+    any.anyFileType = true;
+    EXPECT_EQ(desktop.chooseFile(any), std::filesystem::path(game.toStdString()));
+    EXPECT_EQ(seen.filters,
+              (QStringList{"Quendal (MacOS) Savegame (*.qdl *.quendal)", "All files (*)"}));
+
+    answer({});
+    FileChoice save;
+    save.purpose = FileChoice::Purpose::Save;
+    save.suggestedName = "Trade.qdl";
+    EXPECT_EQ(desktop.chooseFile(save), std::nullopt);
+    EXPECT_EQ(seen.selected, home.home.path() + "/Documents/Trade.qdl");
 }
 
 }  // namespace
