@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTimer>
@@ -152,7 +152,7 @@ TEST_F(Application, TheFileDialogOffersSavedGamesAndOnAskEveryFile) {
                 dialog->reject();
             } else {
                 dialog->selectFile(file);
-                dialog->accept();
+                static_cast<QDialog*>(dialog)->accept();
             }
         });
     };

@@ -330,6 +330,10 @@ const std::vector<TextRow>& allTexts() {
         {&quendaltexte::PrefsWindowTitle, "quendaltexte.PrefsWindowTitle", "Preferences (Quendal)"},
         {&quendaltexte::SavedGmsTitleText, "quendaltexte.SavedGmsTitleText", "Saved games"},
         {&quendaltexte::KanonenEinzahlwort1, "quendaltexte.KanonenEinzahlwort1", "Cannon"},
+        {&quendaltexte::WriteFailedText, "quendaltexte.WriteFailedText",
+         "The file \"#FileName\" could not be written. Nothing was saved; an older file of that "
+         "name is unchanged."},
+        {&quendaltexte::AllFilesText, "quendaltexte.AllFilesText", "All files"},
         {&Piratentexte::NumberOfShipsTextMore, "Piratentexte.NumberOfShipsTextMore",
          "#NumberOfPirates ships attacking, Quendal!"},
         {&Piratentexte::YourOrdersText, "Piratentexte.YourOrdersText", "Your orders are to:"},
@@ -379,10 +383,6 @@ const std::vector<TextRow>& allTexts() {
          "Sunk #Getroffen of the buggers, Quendal!"},
         {&Piratentexte::NumberOfShipsTextNone, "Piratentexte.NumberOfShipsTextNone",
          "No ship is near, Quendal!"},
-        {&quendaltexte::WriteFailedText, "quendaltexte.WriteFailedText",
-         "The file \"#FileName\" could not be written. Nothing was saved; an older file of that "
-         "name is unchanged."},
-        {&quendaltexte::AllFilesText, "quendaltexte.AllFilesText", "All files"},
         {&ZuHoheSchuldenTexte::ZuHoheSchulden1Anfang, "ZuHoheSchuldenTexte.ZuHoheSchulden1Anfang",
          "Elder Brother Morrek has sent "},
         {&ZuHoheSchuldenTexte::zuHoheSchulden1Ende, "ZuHoheSchuldenTexte.zuHoheSchulden1Ende",
