@@ -50,6 +50,16 @@ enum class Window {
     HilfeGeldgeberFenster,
     ZebMsgfenster,
     CommandsWindow,
+    // The antiquity game's windows on its play window: modal (the press waits), the
+    // abdication question shown without waiting. Its play and end windows are shown
+    // without waiting; refreshWindow(ZebulorSpielfenster) refreshes the report lines.
+    ZebulorSpielfenster,
+    ZebulorDialogFenster,
+    Jahresberichtsfenster,
+    ZebDialogfenster,
+    ZebulorEndfenster,
+    ZebulorAdviseWindow,
+    ZufallswortFenster,
 };
 
 // What the player is asked for in the desktop's file dialog.

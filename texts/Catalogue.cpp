@@ -2,11 +2,13 @@
 
 // Every text module. To add a module, include its header here and add its list to
 // kCatalogue below.
+#include "texts/Cheats.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/Endtexte.h"
 #include "texts/GeldTexte.h"
 #include "texts/Hilfetexte.h"
+#include "texts/Jahresberichtsmodul.h"
 #include "texts/Languages.h"
 #include "texts/Monatsnamen.h"
 #include "texts/Ortsnamentexte.h"
@@ -18,6 +20,10 @@
 #include "texts/Schiffszustandstexte.h"
 #include "texts/ToolbDropdownTexts.h"
 #include "texts/Warentexte.h"
+#include "texts/ZebulorAdviseKonstanten.h"
+#include "texts/ZebulorBerichtsModul.h"
+#include "texts/ZebulorButtonTexte.h"
+#include "texts/ZebulorKonstanten.h"
 #include "texts/ZuHoheSchuldenTexte.h"
 #include "texts/quendaltexte.h"
 
@@ -48,6 +54,12 @@ constexpr CatalogueEntry kCatalogue[] = {
     QUENDAL_TEXTS_SarokinTexte(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_ElderMorrekTexte(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_Hilfetexte(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_ZebulorKonstanten(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_ZebulorBerichtsModul(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_ZebulorAdviseKonstanten(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_ZebulorButtonTexte(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_Jahresberichtsmodul(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_Cheats(QUENDAL_CATALOGUE_ENTRY)
 };
 // clang-format on
 

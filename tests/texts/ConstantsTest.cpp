@@ -71,6 +71,11 @@ TEST_F(TextConstants, ModulesOfThisSubsystemAreComplete) {
         {"GeldTexte", 24},
         {"quendaltexte", 28},
         {"Hilfetexte", 5},
+        {"ZebulorKonstanten", 19},
+        {"ZebulorBerichtsModul", 15},
+        {"ZebulorAdviseKonstanten", 9},
+        {"ZebulorButtonTexte", 2},
+        {"Jahresberichtsmodul", 8},
     };
     std::map<std::string, size_t> counted;
     for (const auto& entry : texts::catalogue()) {

@@ -3,11 +3,13 @@
 
 #include "TextTable.h"
 
+#include "texts/Cheats.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/Endtexte.h"
 #include "texts/GeldTexte.h"
 #include "texts/Hilfetexte.h"
+#include "texts/Jahresberichtsmodul.h"
 #include "texts/Languages.h"
 #include "texts/Monatsnamen.h"
 #include "texts/Ortsnamentexte.h"
@@ -19,6 +21,10 @@
 #include "texts/Schiffszustandstexte.h"
 #include "texts/ToolbDropdownTexts.h"
 #include "texts/Warentexte.h"
+#include "texts/ZebulorAdviseKonstanten.h"
+#include "texts/ZebulorBerichtsModul.h"
+#include "texts/ZebulorButtonTexte.h"
+#include "texts/ZebulorKonstanten.h"
 #include "texts/ZuHoheSchuldenTexte.h"
 #include "texts/quendaltexte.h"
 
@@ -453,6 +459,127 @@ const std::vector<TextRow>& allTexts() {
         {&Hilfetexte::Hilfebutton1, "Hilfetexte.Hilfebutton1", "Original Instructions"},
         {&Hilfetexte::Hilfebutton3, "Hilfetexte.Hilfebutton3", "Money Lender Bug"},
         {&Hilfetexte::HilfeText31, "Hilfetexte.HilfeText31", "Allows to overpay your dept."},
+        {&ZebulorKonstanten::ZebulorTitelText, "ZebulorKonstanten.ZebulorTitelText",
+         "A management game from the antiquity."},
+        {&ZebulorKonstanten::AdviseText, "ZebulorKonstanten.AdviseText",
+         "Do you wish to be advised?"},
+        {&ZebulorKonstanten::AdviseTitel, "ZebulorKonstanten.AdviseTitel", "Advising"},
+        {&ZebulorKonstanten::PunchYourServantText, "ZebulorKonstanten.PunchYourServantText",
+         "Punch your servant now."},
+        {&ZebulorKonstanten::HowManyAcresToBuy, "ZebulorKonstanten.HowManyAcresToBuy",
+         "How many acre's of land want you to buy?"},
+        {&ZebulorKonstanten::UnbekannteHieroglyphe, "ZebulorKonstanten.UnbekannteHieroglyphe",
+         "Unknown to me is, O Master, this hieroglyph."},
+        {&ZebulorKonstanten::ZebulorNmbrOfCitizensText,
+         "ZebulorKonstanten.ZebulorNmbrOfCitizensText",
+         "Keep in mind again, O master, you have only #ZebEinwohner subjects."},
+        {&ZebulorKonstanten::HowManyAcresToSell, "ZebulorKonstanten.HowManyAcresToSell",
+         "How many acre's of land want you to sell?"},
+        {&ZebulorKonstanten::HowManyAcresToSow, "ZebulorKonstanten.HowManyAcresToSow",
+         "How many acre's of land want you let to sow?"},
+        {&ZebulorKonstanten::HowManyBushelsToShare, "ZebulorKonstanten.HowManyBushelsToShare",
+         "How many bushels of corn do you want to share with the hungry subjects?"},
+        {&ZebulorKonstanten::ZebBankrott1text, "ZebulorKonstanten.ZebBankrott1text",
+         "You've managed it!"},
+        {&ZebulorKonstanten::ZebBankrott2Text, "ZebulorKonstanten.ZebBankrott2Text",
+         "Your tribe has been exterminated completely!"},
+        {&ZebulorKonstanten::ZebBankrott3Text, "ZebulorKonstanten.ZebBankrott3Text",
+         "That is your end."},
+        {&ZebulorKonstanten::Alterswarnung1Text, "ZebulorKonstanten.Alterswarnung1Text",
+         "I've to warn you now, o Master: You'll not linger forever on this world like our gods "
+         "can do."},
+        {&ZebulorKonstanten::Alterswarnung2Text, "ZebulorKonstanten.Alterswarnung2Text",
+         "Expect your dead every year from now on!!!"},
+        {&ZebulorKonstanten::Alterswarnung3Text, "ZebulorKonstanten.Alterswarnung3Text",
+         "Your fate occured in the year #ZebJahre of your lordship!"},
+        {&ZebulorKonstanten::ctext, "ZebulorKonstanten.ctext",
+         "Set down by the scribes of Quendal for idle hours at sea."},
+        {&ZebulorKonstanten::ContText, "ZebulorKonstanten.ContText", "Continue…"},
+        {&ZebulorKonstanten::AbdankenText, "ZebulorKonstanten.AbdankenText",
+         "I'm asking you now, Oh Nefrak, are you tired to command over the subjects that are "
+         "living in your town or do you want to continue?"},
+        {&ZebulorBerichtsModul::ReportingTitel, "ZebulorBerichtsModul.ReportingTitel",
+         "I'm reporting:"},
+        {&ZebulorBerichtsModul::ReportingScheffelText, "ZebulorBerichtsModul.ReportingScheffelText",
+         "There are currently #ZebKornSpeicher bushels of corn in the granaries."},
+        {&ZebulorBerichtsModul::ReportingCitizensText, "ZebulorBerichtsModul.ReportingCitizensText",
+         "The town has #ZebEinwohner citizens now."},
+        {&ZebulorBerichtsModul::ReportingLandPreisText,
+         "ZebulorBerichtsModul.ReportingLandPreisText",
+         "One acre of land costs #ZebMorgenLandPreis bushels of corn."},
+        {&ZebulorBerichtsModul::ReportingOwningLandText,
+         "ZebulorBerichtsModul.ReportingOwningLandText",
+         "You're owning #ZebMorgenLandMenge acre's of land."},
+        {&ZebulorBerichtsModul::EndsatzText, "ZebulorBerichtsModul.EndsatzText",
+         "Your lordship goes over #ZebJahre years."},
+        {&ZebulorBerichtsModul::AndQuitText, "ZebulorBerichtsModul.AndQuitText", "...and pass."},
+        {&ZebulorBerichtsModul::EndsatzKornvorratvermehrtText,
+         "ZebulorBerichtsModul.EndsatzKornvorratvermehrtText",
+         "You increased the corn stock of your town by #ZebKornspeicher bushels of corn."},
+        {&ZebulorBerichtsModul::EndsatzKornvorratvermindertText,
+         "ZebulorBerichtsModul.EndsatzKornvorratvermindertText",
+         "You reduced the corn stock of your town by #ZebKornspeicher bushels of corn."},
+        {&ZebulorBerichtsModul::EndSatzLanderworbenText,
+         "ZebulorBerichtsModul.EndSatzLanderworbenText",
+         "You bought #ZebMorgenLandMenge acre's of land."},
+        {&ZebulorBerichtsModul::LandbesitzText, "ZebulorBerichtsModul.LandbesitzText",
+         "You owned #ZebMorgenLandMenge acre's of land."},
+        {&ZebulorBerichtsModul::EndZuagroasteText, "ZebulorBerichtsModul.EndZuagroasteText",
+         " #ZebZO peoples decide to move to your town."},
+        {&ZebulorBerichtsModul::EndLetzterSatzText, "ZebulorBerichtsModul.EndLetzterSatzText",
+         " #ZebHO mens starved and  #ZebPO died by pestilence."},
+        {&ZebulorBerichtsModul::Warstduguttext, "ZebulorBerichtsModul.Warstduguttext",
+         "Let's see if you was a good master..."},
+        {&ZebulorBerichtsModul::EndSatzLandverkauftText,
+         "ZebulorBerichtsModul.EndSatzLandverkauftText",
+         "You sold #ZebMorgenLandMenge acre's of land."},
+        {&ZebulorAdviseKonstanten::AdviseText1, "ZebulorAdviseKonstanten.AdviseText1",
+         "Want you to increase your realm, buy land."},
+        {&ZebulorAdviseKonstanten::AdviseText2, "ZebulorAdviseKonstanten.AdviseText2",
+         "Keep in mind, your tribe needs corn to life and that it's decided to nourish and not "
+         "given to you to satisfy your influence."},
+        {&ZebulorAdviseKonstanten::AdviseText3, "ZebulorAdviseKonstanten.AdviseText3",
+         "If you want to sell land to get your tribe saturated, keep'n mind, your land isn't so "
+         "big as God's kingdom and that you're selling soil from there should grow the corn of "
+         "upcoming generations."},
+        {&ZebulorAdviseKonstanten::AdviseText4, "ZebulorAdviseKonstanten.AdviseText4",
+         "Want you to harvest corn, you had to sow. That Gods blessing let thrive, what your "
+         "subjects do plant."},
+        {&ZebulorAdviseKonstanten::AdviseText5, "ZebulorAdviseKonstanten.AdviseText5",
+         "Keep'n mind, that ev'ry subject can cultivate four acre's of land for a year."},
+        {&ZebulorAdviseKonstanten::AdviseText6, "ZebulorAdviseKonstanten.AdviseText6",
+         "Want you to be a good and righteous ruler, give corn to ev'ry of your subjects. They "
+         "needs per head four and a half bushels to be healthy and lucky."},
+        {&ZebulorAdviseKonstanten::AdviseText7, "ZebulorAdviseKonstanten.AdviseText7",
+         "Want you to augmenter the number of your subjects, give ev'ry citizen nine bushels. Your "
+         "magnanimity would be reflected in the run on your empire."},
+        {&ZebulorAdviseKonstanten::AdviseText8, "ZebulorAdviseKonstanten.AdviseText8",
+         "So I wish you for your time as ruler over the land the blessing of the Gods. May the "
+         "reputation of your wisdom and righteousness  resounds to distant milleniums."},
+        {&ZebulorAdviseKonstanten::AdviseText9, "ZebulorAdviseKonstanten.AdviseText9", " "},
+        {&ZebulorButtonTexte::AcresLandText, "ZebulorButtonTexte.AcresLandText", "Acre's Of Land"},
+        {&ZebulorButtonTexte::BushelsCornText, "ZebulorButtonTexte.BushelsCornText",
+         "Bushels of corn"},
+        {&Jahresberichtsmodul::BerichtsTitelText1, "Jahresberichtsmodul.BerichtsTitelText1",
+         "I'm now telling from the year #ZebJahre"},
+        {&Jahresberichtsmodul::BerichtsTitelText2, "Jahresberichtsmodul.BerichtsTitelText2",
+         "of your lordship over the land at the Nil."},
+        {&Jahresberichtsmodul::jbErnteText1, "Jahresberichtsmodul.jbErnteText1",
+         "The harvest was #ZebErnte bushels each"},
+        {&Jahresberichtsmodul::jbErnteText2, "Jahresberichtsmodul.jbErnteText2",
+         " acres, in all #Result bushels."},
+        {&Jahresberichtsmodul::jbRattenfrass, "Jahresberichtsmodul.jbRattenfrass",
+         "#ZebRatten bushels was gorged by rats."},
+        {&Jahresberichtsmodul::jbZuwanderungText, "Jahresberichtsmodul.jbZuwanderungText",
+         "There immigrated #Zuagroaste mens into your town."},
+        {&Jahresberichtsmodul::jbZuwanderung3Text, "Jahresberichtsmodul.jbZuwanderung3Text",
+         "#ZebPestOpfer mens died by pestilence,"},
+        {&Jahresberichtsmodul::jbZuwanderungVerhungertText,
+         "Jahresberichtsmodul.jbZuwanderungVerhungertText", "and #ZebVerhungerte starved."},
+        {&Cheats::ZufallswortTitel, "Cheats.ZufallswortTitel", "Lucky Glyph"},
+        {&Cheats::ZufallswortText, "Cheats.ZufallswortText", "Enter the characters for the word:"},
+        {&Cheats::ZufallsAntwort, "Cheats.ZufallsAntwort", "Do you agree with this word?: "},
+        {&Cheats::CheckBtnText, "Cheats.CheckBtnText", "Check"},
     };
     return rows;
 }
