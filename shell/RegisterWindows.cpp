@@ -12,6 +12,7 @@ void registerHelpWindows();
 void registerBankWindows();
 void registerShipyardWindows();
 void registerPirateWindows();
+void registerAntiquityWindows();
 
 namespace shell {
 
@@ -25,6 +26,7 @@ void registerAllWindows() {
     registerBankWindows();
     registerShipyardWindows();
     registerPirateWindows();
+    registerAntiquityWindows();
 }
 
 }  // namespace shell

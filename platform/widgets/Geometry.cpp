@@ -39,7 +39,7 @@ QFont systemFont(int points, bool bold) {
 
 QFont namedFont(const QString& family, int points, bool bold) {
     if (family.isEmpty() || family == QLatin1String("System")) return systemFont(points, bold);
-    if (family == QLatin1String("Courier")) {
+    if (family == QLatin1String("Courier") || family == QLatin1String("Monaco")) {
         // The desktop's own typewriter face: a font named Courier may be missing or thin.
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPixelSize(points);

@@ -45,7 +45,7 @@ inline QFont smallSystemFont() {
 }
 
 // A font of the given family at a size in points; an empty family or "System" is the
-// system font, "Courier" the desktop's fixed-pitch font.
+// system font, "Courier" and "Monaco" the desktop's fixed-pitch font.
 QFont namedFont(const QString& family, int points, bool bold = false);
 
 }  // namespace platform

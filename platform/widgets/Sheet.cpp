@@ -39,6 +39,16 @@ void Sheet::showModal() {
     exec();  // exec() copes with the sheet being deleted inside its own loop
 }
 
+void Sheet::showWithin() {
+    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    show();
+}
+
+void Sheet::showApplicationModal() {
+    setWindowModality(Qt::ApplicationModal);
+    exec();
+}
+
 void Sheet::press(QPushButton* button) {
     if (button && button->isEnabled() && !button->isHidden()) button->click();
 }

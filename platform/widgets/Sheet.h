@@ -36,6 +36,11 @@ class Sheet : public QDialog {
     // when it has closed. A sheet held by a WindowSlot may already be deleted then:
     // touch nothing of it afterwards; read the results from the game state.
     void showModal();
+    // Shows the sheet window-modally (application-modal without a parent) and returns at
+    // once: the sheet blocks its parent while the caller goes on.
+    void showWithin();
+    // Shows the sheet application-modally and returns when it has closed.
+    void showApplicationModal();
 
   protected:
     // Return/Enter (also with Alt): press the default button when it is enabled and

@@ -62,6 +62,9 @@ TEST(Geometry, FontSizesArePixels) {
     EXPECT_EQ(metrics.horizontalAdvance("I"), metrics.horizontalAdvance("W"));
     EXPECT_EQ(courier.pixelSize(), 16);
     EXPECT_TRUE(courier.bold());
+    const QFont monaco = platform::namedFont(QStringLiteral("Monaco"), 12);
+    EXPECT_EQ(monaco.family(), courier.family());
+    EXPECT_EQ(monaco.pixelSize(), 12);
 }
 
 }  // namespace

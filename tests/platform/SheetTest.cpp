@@ -236,6 +236,20 @@ TEST(Sheet, AWindowMayGiveTheCloseBoxARuleOfItsOwn) {
     EXPECT_FALSE(sheet.isVisible());
 }
 
+TEST(Sheet, ShownWithinItsParentItBlocksWithoutWaiting) {
+    QWidget parent;
+    parent.show();
+    auto* sheet = new platform::Sheet(QSize(100, 50), &parent);
+    sheet->showWithin();  // returns at once
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    sheet->close();
+    TestSheet lone;
+    lone.setParent(nullptr);
+    lone.showWithin();
+    EXPECT_EQ(lone.windowModality(), Qt::ApplicationModal);
+}
+
 TEST(Sheet, AltReturnPressesTheDefaultWithTheOptionKeyDown) {
     platform::installDesktopQueries();
     TestSheet sheet;

@@ -1,0 +1,65 @@
+#include "antiquity/ZebulorSheet.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/widgets/Captions.h"
+#include "platform/widgets/Geometry.h"
+#include "shell/PictureCanvas.h"
+#include "shell/Pictures.h"
+
+namespace antiquity {
+
+QFont monaco(int points) {
+    return platform::namedFont(QStringLiteral("Monaco"), points);
+}
+
+ZebulorSheet::ZebulorSheet(const char* name, QSize size, const std::string& title, QWidget* parent,
+                           bool minimizeButton)
+    : platform::Sheet(size, parent) {
+    setObjectName(QString::fromLatin1(name));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    platform::setWindowCaption(this, title);
+}
+
+QLabel* ZebulorSheet::label(const QString& name, const QRect& rect, const QFont& font,
+                            const std::string& text, bool multiline) {
+    auto* l = platform::make<QLabel>(this, name, rect);
+    l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(multiline);
+    l->setText(platform::displayText(text));
+    return l;
+}
+
+QPushButton* ZebulorSheet::button(const QString& name, const QRect& rect,
+                                  const std::string& caption) {
+    auto* b = platform::make<QPushButton>(this, name, rect);
+    b->setFont(platform::systemFont());
+    platform::setCaption(b, caption);
+    return b;
+}
+
+shell::PictureCanvas* ZebulorSheet::nefrak(const QString& name, const QRect& rect) {
+    auto* canvas = platform::make<shell::PictureCanvas>(this, name, rect);
+    canvas->setSource([] { return Pictures::nefrak32(); });
+    return canvas;
+}
+
+void ZebulorSheet::showWhole(QLabel* label, const std::string& text) {
+    label->setText(platform::displayText(text));
+    const int needed = label->heightForWidth(label->width());
+    const int grow = needed - label->height();
+    if (grow <= 0) return;
+    const int below = label->geometry().bottom();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != label && child->y() > below) child->move(child->x(), child->y() + grow);
+    label->resize(label->width(), needed);
+    setFixedSize(width(), height() + grow);
+}
+
+}  // namespace antiquity
