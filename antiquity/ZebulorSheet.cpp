@@ -1,5 +1,6 @@
 #include "antiquity/ZebulorSheet.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,6 +34,7 @@ QLabel* ZebulorSheet::label(const QString& name, const QRect& rect, const QFont&
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(multiline);
     l->setText(platform::displayText(text));
+    if (!multiline) fitOneLine(l);
     return l;
 }
 
@@ -48,6 +50,18 @@ shell::PictureCanvas* ZebulorSheet::nefrak(const QString& name, const QRect& rec
     auto* canvas = platform::make<shell::PictureCanvas>(this, name, rect);
     canvas->setSource([] { return Pictures::nefrak32(); });
     return canvas;
+}
+
+void ZebulorSheet::fitOneLine(QLabel* label) {
+    QFont font = label->font();
+    for (int size = font.pixelSize(); size > 6; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.height() <= label->height() &&
+            metrics.horizontalAdvance(label->text()) <= label->width())
+            break;
+    }
+    label->setFont(font);
 }
 
 void ZebulorSheet::showWhole(QLabel* label, const std::string& text) {

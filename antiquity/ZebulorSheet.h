@@ -41,6 +41,10 @@ class ZebulorSheet : public platform::Sheet {
     // label, the window and everything below the label grow or move down to show it whole.
     void showWhole(QLabel* label, const std::string& text);
 
+    // A one-line label whose text the desktop's font draws larger than the design's
+    // face: its font steps down until the line fits, rather than being cut.
+    static void fitOneLine(QLabel* label);
+
     void pressCloseBox() override {}
 };
 

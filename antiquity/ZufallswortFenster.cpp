@@ -28,6 +28,6 @@ void ZufallswortFenster::PushButton1_Action(int64_t index) {
     if (index == 0) {
         close();
     } else if (index == 1) {
-        answer_->setText(zebulor::scrambleAnswer(field_->text()));
+        showWhole(answer_, zebulor::scrambleAnswer(field_->text()).toStdString());
     }
 }

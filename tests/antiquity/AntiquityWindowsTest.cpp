@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "antiquity/ZebulorStartfenster.h"
 #include "antiquity/ZufallswortFenster.h"
 #include "shell/PictureCanvas.h"
+#include "texts/Localization.h"
 
 namespace {
 
@@ -335,6 +338,42 @@ TEST_F(AntiquityWindowTest, ANewReignReplacesTheOneBeingPlayed) {
     EXPECT_TRUE(play->isVisible());
     EXPECT_EQ(play->StaticText(1).text(),
               QString("There are currently 30000 bushels of corn in the granaries."));
+}
+
+// Each one-line label draws its whole text in its rectangle, in both languages.
+TEST_F(AntiquityWindowTest, OneLineLabelsFitTheirText) {
+    texts::addTranslationFolder(QUENDAL_SOURCE_TRANSLATIONS);
+    for (const char* language : {"english", "german"}) {
+        texts::setActiveLanguage(language);
+        std::vector<QLabel*> labels = {&ZebulorStartfenster::instance().ZebulorTitelZeile(0),
+                                       &ZebulorStartfenster::instance().ZebulorTitelZeile(1),
+                                       &ZebulorStartfenster::instance().ZebulorTitelZeile(2),
+                                       &Jahresberichtsfenster::instance().StaticTextTitle(),
+                                       &ZebulorEndfenster::instance().EndStaticText(2),
+                                       &ZufallswortFenster::instance().LengthWindow()};
+        for (QLabel* label : labels) {
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(metrics.height(), label->height())
+                << language << " " << label->objectName().toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+                << language << " " << label->objectName().toStdString();
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+        releaseClosedWindows();
+    }
+    texts::setActiveLanguage("english");
+    texts::clearAddedTranslationFolders();
+}
+
+TEST_F(AntiquityWindowTest, ALongScrambledWordShowsWhole) {
+    ZufallswortFenster& window = ZufallswortFenster::instance();
+    window.show();
+    QTest::keyClicks(&window.EditField1(), "abcdefghijklmnopqrstuvwxyz");
+    QTest::keyClick(&window, Qt::Key_Return);
+    QLabel& answer = window.AntwortFeld();
+    EXPECT_GE(answer.height(), answer.heightForWidth(answer.width()));
+    EXPECT_GT(window.PushButton1(1).y(), answer.geometry().bottom());
+    EXPECT_GT(window.height(), window.PushButton1(1).geometry().bottom());
 }
 
 TEST_F(AntiquityWindowTest, WordScramble) {
