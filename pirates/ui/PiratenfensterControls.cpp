@@ -103,6 +103,8 @@ void Piratenfenster::CreateControls() {
     separator1_->setFrameShape(QFrame::VLine);
     separator1_->setFrameShadow(QFrame::Sunken);
     platform::placeInWindow(separator1_, l.separator1);
+    // In the 1600 layout the line reaches into Throw Cargo: the button stays whole over it.
+    separator1_->lower();
 
     addLabel(piratentext_, 1, Piratentexte::YourOrdersText(), l.piratentext[1], oneLine);
     addLabel(seaworth_, 1, "Perfect (100%)", l.seaworth[1], oneLine);

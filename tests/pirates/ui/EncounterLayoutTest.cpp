@@ -97,10 +97,12 @@ TEST_P(EncounterLayout, TheWindowHasItsSizeFrameAndControlsInDesignOrder) {
     EXPECT_EQ(
         directControls(w),
         QStringList({"PiratenCanvas(0)", "GroupBox1", "Timer1", "TextArea1"}) + v.lastControls);
+    // The separator is created between the cannon and order lines but stacked lowest,
+    // so a button it reaches into covers it.
     EXPECT_EQ(directControls(w.GroupBox1()),
-              QStringList({"PiratenButton(0)", "PiratenButton(1)", "PiratenButton(2)",
-                           "Piratentext(0)", "ProgressWheel1", "Piratentext(2)", "Separator1",
-                           "Piratentext(1)", "Seaworth(1)", "Seaworth(0)"}));
+              QStringList({"Separator1", "PiratenButton(0)", "PiratenButton(1)", "PiratenButton(2)",
+                           "Piratentext(0)", "ProgressWheel1", "Piratentext(2)", "Piratentext(1)",
+                           "Seaworth(1)", "Seaworth(0)"}));
 }
 
 TEST_P(EncounterLayout, EveryControlStandsAtItsPlaceInsideTheWindow) {
