@@ -233,6 +233,10 @@ class App {
     // window: refused with a message only when cash plus balance is exactly 0.
     void VisitBank();
     void TransferCont();
+    // The transfer command of the Commands menu and of the commands window, in any
+    // port: "You have no cargo, Quendal." when nothing is aboard or stored; else the
+    // transfer wizard with its goods page, the last good held anywhere preselected.
+    void TransferCargo();
     void ElderMorrekBorrowCont();
     void ElderMorrekRepayCont();
     void BuyRepairShipMethod();

@@ -84,6 +84,20 @@ void App::TransferCont() {
     ShowTransCargoWndw();
 }
 
+void App::TransferCargo() {
+    int64_t held = 0;
+    for (int64_t i = 0; i <= 3; ++i) held = sat::add(held, sat::add(Statistik0(i), Statistik1(i)));
+    if (held < 1) {
+        meldung(CommandswindowBefehle::TransferNoCargo());
+        return;
+    }
+    transcargo = false;
+    // The last good with any stock, aboard or stored, is preselected.
+    for (int64_t i = 0; i <= 3; ++i)
+        if (Statistik0(i) > 0 || Statistik1(i) > 0) ToDealWith = i;
+    ShowTransCargoWndw();
+}
+
 void App::ElderMorrekBorrowCont() {
     WndwSizeAvailableMethod();
     zeigeFenster(platform::optionKeyDown() ? Window::ElderMorrekBorrowSliderWndw

@@ -151,15 +151,7 @@ bool App::_ChoosenCMdMenu_Action(int64_t index) {
             VisitBank();
             break;
         case 4:
-            if (sat::add(sumOf(Statistik0), sumOf(Statistik1)) < 1) {
-                meldung(CommandswindowBefehle::TransferNoCargo());
-                break;
-            }
-            transcargo = false;
-            // The last good with any stock, aboard or stored, is preselected.
-            for (int64_t i = 0; i <= 3; ++i)
-                if (Statistik0(i) > 0 || Statistik1(i) > 0) ToDealWith = i;
-            ShowTransCargoWndw();
+            TransferCargo();
             break;
         case 5:
             if (IsOverload) {

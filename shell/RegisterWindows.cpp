@@ -13,6 +13,7 @@ void registerBankWindows();
 void registerShipyardWindows();
 void registerPirateWindows();
 void registerAntiquityWindows();
+void registerCargoWindows();
 
 namespace shell {
 
@@ -27,6 +28,7 @@ void registerAllWindows() {
     registerShipyardWindows();
     registerPirateWindows();
     registerAntiquityWindows();
+    registerCargoWindows();
 }
 
 }  // namespace shell

@@ -1,0 +1,17 @@
+// How the shell shows the cargo windows.
+
+#include "cargo/CargoWindows.h"
+
+#include "cargo/TransferCargoWindow.h"
+#include "cargo/TransferRules.h"
+#include "engine/App.h"
+#include "shell/WindowOpeners.h"
+
+void registerCargoWindows() {
+    shell::setModalOpener(Window::TransferCargoWindow, [] {
+        // The wizard names and moves the good it finds there: a caller that left no
+        // good fails before the wizard is built.
+        cargo::checkedGood(App::instance().ToDealWith);
+        TransferCargoWindow::instance().showModal();
+    });
+}
