@@ -10,6 +10,7 @@
 #include "engine/MainWindowModel.h"
 #include "engine/Shell.h"
 #include "platform/core/CheckedArray.h"
+#include "platform/core/Numbers.h"
 
 class Menu;
 
@@ -99,7 +100,7 @@ class App {
     int64_t n = 0;
     double d = 0;
     double nLoc = 0;
-    std::string nLocStr;
+    platform::DoubleText nLocStr;  // the text form of the last draw, formed when read
 
     // ---- Trade hand-over ----
     Array<int64_t, 4> Handel;

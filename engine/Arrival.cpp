@@ -1,8 +1,10 @@
 #include "engine/App.h"
 #include "engine/Draws.h"
+#include "engine/ModelText.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Saturating.h"
 #include "texts/Languages.h"
+#include "texts/Localization.h"
 #include "texts/Ortsnamentexte.h"
 #include "texts/ZuHoheSchuldenTexte.h"
 
@@ -15,12 +17,11 @@ void App::NeuerMonat() {
         Year = sat::add(Year, 1);
         PlayedYears = sat::add(PlayedYears, 1);
     }
-    const std::string language = Languages::SpracheDesSpieles();
-    const std::string year = platform::intText(Year);
+    const std::string& language = texts::cached<Languages::SpracheDesSpieles>();
     if (language == "english") {
-        Hauptfenster.Datum = Monatsname(Month) + " 15," + year;
+        (ModelText() << Monatsname(Month) << " 15," << Year).writeTo(Hauptfenster.Datum);
     } else if (language == "german") {
-        Hauptfenster.Datum = "15. " + Monatsname(Month) + " " + year;
+        (ModelText() << "15. " << Monatsname(Month) << " " << Year).writeTo(Hauptfenster.Datum);
     }
     fensterGeaendert();
 }

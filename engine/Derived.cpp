@@ -1,28 +1,54 @@
 #include "engine/App.h"
+#include "engine/ModelText.h"
 #include "engine/Names.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/Saturating.h"
 #include "texts/GeldTexte.h"
+#include "texts/Localization.h"
 #include "texts/Reisetexte.h"
 #include "texts/Schiffszustandstexte.h"
 
 namespace {
 
-// The money form of the main window's figures: millions above 999,999. The count
-// of millions keeps all its digits (12,345,678,901 shows "12345 Million").
-std::string moneyForm(int64_t value, int64_t& millions) {
-    if (value <= 999999) return platform::intText(value);
-    millions = value / 1000000;  // exact, where a Double would round 999,999,999,999,999,999 up
-    return platform::intText(millions) + " Million";
+// Forms a figure's text from its numbers, unless it was formed from them already.
+template <typename Form>
+void writeFigure(FigureText& shown, std::initializer_list<int64_t> numbers, Form form) {
+    if (shown.formedFrom(numbers)) return;
+    ModelText text;
+    form(text);
+    shown.form(text.view(), numbers);
 }
 
-std::string goodsColumn(const platform::CheckedArray<int64_t, 5>& goods) {
-    std::string text;
-    for (int64_t i = 0; i <= 3; ++i) {
-        if (i > 0) text += '\r';
-        text += platform::intText(goods(i));
-    }
-    return text;
+void writePlainNumber(FigureText& shown, int64_t value) {
+    writeFigure(shown, {value}, [&](ModelText& text) { text << value; });
+}
+
+// The money form of the main window's figures: millions above 999,999. The count of
+// millions keeps all its digits (12,345,678,901 shows "12345 Million").
+void writeMoneyForm(FigureText& shown, int64_t value, int64_t& millions) {
+    if (value > 999999) millions = value / 1000000;  // exact, where a Double would round up
+    writeFigure(shown, {value}, [&](ModelText& text) {
+        if (value <= 999999) {
+            text << value;
+        } else {
+            text << value / 1000000 << " Million";
+        }
+    });
+}
+
+// The condition word, which the refresh has just looked up, and the percentage: formed
+// again when the percentage or the word changed.
+void writeCondition(FigureText& shown, const std::string& word, int64_t percent) {
+    const auto size = static_cast<int64_t>(word.size());
+    if (shown.formedFrom({percent, size}) && shown.str().starts_with(word)) return;
+    ModelText text;
+    text << word << " (" << percent << "%)";
+    shown.form(text.view(), {percent, size});
+}
+
+void writeGoodsColumn(FigureText& shown, const platform::CheckedArray<int64_t, 5>& goods) {
+    writeFigure(shown, {goods(0), goods(1), goods(2), goods(3)}, [&](ModelText& text) {
+        text << goods(0) << "\r" << goods(1) << "\r" << goods(2) << "\r" << goods(3);
+    });
 }
 
 constexpr int64_t kWarehouseRoom = 10000;
@@ -65,17 +91,17 @@ void App::SchiffszustandErmitteln() {
     n = ShipStatus;
     const int64_t c = ShipStatus;
     if (c >= 98) {
-        SchiffszustandStr = Schiffszustandstexte::Schiffszustand98();
+        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand98>();
     } else if (c >= 79) {
-        SchiffszustandStr = Schiffszustandstexte::Schiffszustand97();
+        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand97>();
     } else if (c >= 59) {
-        SchiffszustandStr = Schiffszustandstexte::Schiffszustand79();
+        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand79>();
     } else if (c >= 37) {
-        SchiffszustandStr = Schiffszustandstexte::Schiffszustand59();
+        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand59>();
     } else if (c >= 20) {
-        SchiffszustandStr = Schiffszustandstexte::Schiffszustand37();
+        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand37>();
     } else {
-        SchiffszustandStr = Schiffszustandstexte::Schiffszustand20();
+        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand20>();
     }
 }
 
@@ -88,21 +114,21 @@ void App::AddSarokin() {
 
 void App::aktualisieren() {
     MainWindowModel& w = Hauptfenster;
-    w.Zahlentext(6) = platform::intText(ShipsHold);
+    writePlainNumber(w.Zahlentext(6), ShipsHold);
     AddSarokin();
-    w.Fenstertext0 = NameDerFirma;
-    for (int64_t i = 0; i <= 3; ++i) w.Zahlentext(i) = moneyForm(Zahlen(i), n);
-    w.StatistikText(0) = goodsColumn(Statistik0);
-    w.StatistikText(1) = goodsColumn(Statistik1);
-    w.StatistikText(2) = goodsColumn(Statistik2);
+    writeModelText(w.Fenstertext0, NameDerFirma);
+    for (int64_t i = 0; i <= 3; ++i) writeMoneyForm(w.Zahlentext(i), Zahlen(i), n);
+    writeGoodsColumn(w.StatistikText(0), Statistik0);
+    writeGoodsColumn(w.StatistikText(1), Statistik1);
+    writeGoodsColumn(w.StatistikText(2), Statistik2);
     int64_t stored = 0;
     for (int64_t i = 0; i <= 3; ++i) stored = sat::add(stored, Statistik1(i));
-    w.Zahlentext(4) = platform::intText(stored);
+    writePlainNumber(w.Zahlentext(4), stored);
     Zahlen(4) = stored;
     Zahlen(5) = sat::sub(kWarehouseRoom, stored);
-    w.Zahlentext(5) = platform::intText(Zahlen(5));
+    writePlainNumber(w.Zahlentext(5), Zahlen(5));
     SchiffszustandErmitteln();
-    w.Zahlentext(7) = SchiffszustandStr + " (" + platform::intText(ShipStatus) + "%)";
+    writeCondition(w.Zahlentext(7), SchiffszustandStr, ShipStatus);
     OverloadMethode();
     ++w.Repaints;
     fensterGeaendert();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 
 namespace draws {
@@ -15,6 +16,6 @@ inline double fraction() {
 
 }  // namespace draws
 
-// The number formed by the `count` characters at position 2 of r's text form (the
-// first digits after the decimal point); the text form is left in textForm.
-int64_t randomDigitsOf(double r, std::string& textForm, std::size_t count);
+// The number formed by the `count` characters at position 2 of r's text form
+// (the first digits after the decimal point); the text form is left in textForm.
+int64_t randomDigitsOf(double r, platform::DoubleText& textForm, std::size_t count);

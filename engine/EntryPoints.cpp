@@ -4,18 +4,19 @@
 #include "shipyard/Offers.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/GeldTexte.h"
+#include "texts/Localization.h"
 #include "texts/Schiffstexte.h"
 
 void App::BuyCont() {
     WndwSizeAvailableMethod();
     if (Zahlen(0) < 1) {
-        meldung(GeldTexte::BuyNoCash());
+        meldung(texts::cached<GeldTexte::BuyNoCash>());
         return;
     }
     au = false;
     if (ToDealWith >= 0 && ToDealWith <= 3) {
         if (Zahlen(0) < Preise(ToDealWith)) {
-            meldung(GeldTexte::GenugGeldText());
+            meldung(texts::cached<GeldTexte::GenugGeldText>());
         } else {
             zeigeFenster(Window::KaufEinsFenster);
         }
@@ -38,7 +39,7 @@ void App::SellCont() {
         for (int64_t i = 0; i <= 3; ++i) stock = sat::add(stock, Statistik1(i));
     }
     if (stock < 1) {
-        meldung(GeldTexte::ToSellNothing());
+        meldung(texts::cached<GeldTexte::ToSellNothing>());
         return;
     }
     au = false;

@@ -1,16 +1,63 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/core/CheckedArray.h"
+
+// The text of a figure of the main window, and the numbers it was formed from: the
+// refresh forms it again only when they changed. Setting the text otherwise forgets them.
+class FigureText {
+  public:
+    FigureText() = default;
+    FigureText& operator=(std::string text) {
+        text_ = std::move(text);
+        formed_ = false;
+        return *this;
+    }
+    const std::string& str() const { return text_; }
+    operator const std::string&() const { return text_; }
+    friend bool operator==(const FigureText& a, std::string_view b) { return a.text_ == b; }
+
+    // True when the text was formed from exactly these numbers (at most four).
+    bool formedFrom(std::initializer_list<int64_t> numbers) const {
+        if (!formed_ || numbers.size() != count_) return false;
+        std::size_t i = 0;
+        for (const int64_t number : numbers)
+            if (from_[i++] != number) return false;
+        return true;
+    }
+    // The text formed from these numbers.
+    void form(std::string_view text, std::initializer_list<int64_t> numbers) {
+        if (text.size() <= text_.capacity()) {
+            text_.resize(text.size());  // within the buffer the text has: no allocation
+            text.copy(text_.data(), text.size());
+        } else {
+            text_.assign(text);
+        }
+        count_ = numbers.size() <= from_.size() ? numbers.size() : 0;
+        std::copy_n(numbers.begin(), count_, from_.begin());
+        formed_ = count_ > 0;
+    }
+
+  private:
+    std::string text_;
+    std::array<int64_t, 4> from_{};
+    std::size_t count_ = 0;
+    bool formed_ = false;
+};
 
 // What the main window shows. App writes it as the game runs; the shell only
 // renders it, so the refresh and the report work without a display.
 struct MainWindowModel {
     // Figures, with the texts they show before the first refresh.
-    platform::CheckedArray<std::string, 8> Zahlentext = designZahlentext();
-    platform::CheckedArray<std::string, 3> StatistikText;
+    platform::CheckedArray<FigureText, 8> Zahlentext = designZahlentext();
+    platform::CheckedArray<FigureText, 3> StatistikText;
     std::string Fenstertext0;                // the firm name
     std::string Textwert0 = "Hong Kong";     // the location
     std::string Datum = "January 15, 1860";  // the date
@@ -40,8 +87,8 @@ struct MainWindowModel {
     int64_t Repaints = 0;
 
   private:
-    static platform::CheckedArray<std::string, 8> designZahlentext() {
-        platform::CheckedArray<std::string, 8> texts;
+    static platform::CheckedArray<FigureText, 8> designZahlentext() {
+        platform::CheckedArray<FigureText, 8> texts;
         texts(3) = "0";
         texts(7) = "%";
         return texts;

@@ -12,8 +12,15 @@
 
 namespace {
 
-std::string filled(const std::string& text, const char* token, int64_t value) {
-    return texts::fillPlaceholder(text, token, platform::intText(value));
+// `into` becomes the text with its placeholder filled, in the buffer it has.
+void compose(std::string& into, const std::string& text, std::string_view token,
+             std::string_view value) {
+    into = text;
+    texts::fillPlaceholderInPlace(into, token, value);
+}
+
+void compose(std::string& into, const std::string& text, std::string_view token, int64_t value) {
+    compose(into, text, token, platform::IntText(value));
 }
 
 }  // namespace
@@ -32,76 +39,78 @@ void App::CompradorZeigenachricht() {
             CmprdorText.clear();
             break;
         case 1:
-            CmprdorText = GeldTexte::GenugGeldText();
+            CmprdorText = texts::cached<GeldTexte::GenugGeldText>();
             break;
         case 2:
-            CmprdorText = filled(SarokinTexte::SarokinPayedText(), "#SarokinWants", SarokinWants);
+            compose(CmprdorText, texts::cached<SarokinTexte::SarokinPayedText>(), "#SarokinWants",
+                    SarokinWants);
             break;
         case 3:
             AnzahlNachrichten = 1;
             w.CompradorText.clear();
-            CmprdorText = texts::fillPlaceholder(Reisetexte::HafenverlassenText(), "#Ortsname",
-                                                 Ortsname(AktuellerOrt));
+            compose(CmprdorText, texts::cached<Reisetexte::HafenverlassenText>(), "#Ortsname",
+                    Ortsname(AktuellerOrt));
             break;
         case 4:
-            CmprdorText = texts::fillPlaceholder(Reisetexte::HafenEinlaufText(), "#Ortsname",
-                                                 Ortsname(NeuerOrt));
+            compose(CmprdorText, texts::cached<Reisetexte::HafenEinlaufText>(), "#Ortsname",
+                    Ortsname(NeuerOrt));
             break;
         case 5:
-            CmprdorText =
-                filled(Schiffstexte::BuyShipQuestion(), "#PriceForNewShip", PriceForNewShip);
+            compose(CmprdorText, texts::cached<Schiffstexte::BuyShipQuestion>(), "#PriceForNewShip",
+                    PriceForNewShip);
             break;
         case 6:
-            CmprdorText = filled(Schiffstexte::BuyShipDone(), "#PriceForNewShip", PriceForNewShip);
+            compose(CmprdorText, texts::cached<Schiffstexte::BuyShipDone>(), "#PriceForNewShip",
+                    PriceForNewShip);
             break;
         case 7:
-            CmprdorText =
-                filled(Schiffstexte::BuyCannonQuestion(), "#PriceForNewCannon", PriceForNewCannon);
+            compose(CmprdorText, texts::cached<Schiffstexte::BuyCannonQuestion>(),
+                    "#PriceForNewCannon", PriceForNewCannon);
             break;
         case 8:
-            CmprdorText =
-                filled(Schiffstexte::BuyCannonDone(), "#PriceForNewCannon", PriceForNewCannon);
+            compose(CmprdorText, texts::cached<Schiffstexte::BuyCannonDone>(), "#PriceForNewCannon",
+                    PriceForNewCannon);
             break;
         case 9:
-            CmprdorText = Reisetexte::StormIntroMsg();
+            CmprdorText = texts::cached<Reisetexte::StormIntroMsg>();
             break;
         case 10:
-            CmprdorText = texts::fillPlaceholder(Reisetexte::StormBlownOffMsg(), "#Ortsname",
-                                                 Ortsname(NeuerOrt));
+            compose(CmprdorText, texts::cached<Reisetexte::StormBlownOffMsg>(), "#Ortsname",
+                    Ortsname(NeuerOrt));
             break;
         case 11:
-            CmprdorText = Reisetexte::StormWeMadeItMsg();
+            CmprdorText = texts::cached<Reisetexte::StormWeMadeItMsg>();
             break;
         case 12:
-            CmprdorText = Reisetexte::GoingDownText();
+            CmprdorText = texts::cached<Reisetexte::GoingDownText>();
             break;
         case 13:
             CmprdorText = pirateIntroText(true);
             break;
         case 14:
-            CmprdorText = Piratentexte::TheyLetUsBeText();
+            CmprdorText = texts::cached<Piratentexte::TheyLetUsBeText>();
             break;
         case 15:
             CmprdorText = pirateIntroText(false);
             break;
         case 16:
-            CmprdorText =
-                filled(Schiffstexte::BuyShipIfDamaged(), "#PriceForNewShip", PriceForNewShip);
+            compose(CmprdorText, texts::cached<Schiffstexte::BuyShipIfDamaged>(),
+                    "#PriceForNewShip", PriceForNewShip);
             break;
         case 17:
-            CmprdorText = filled(Reisetexte::YouHaveBeatenUpText(), "#n", n);
+            compose(CmprdorText, texts::cached<Reisetexte::YouHaveBeatenUpText>(), "#n", n);
             break;
         case 18:
             CompradorTextgestaltung();
             break;
         case 19:
-            CmprdorText = filled(Reisetexte::Siezedtext(), "#n", n);
+            compose(CmprdorText, texts::cached<Reisetexte::Siezedtext>(), "#n", n);
             break;
         case 20:
-            CmprdorText = Warentexte::WarenhausbeklautText();
+            CmprdorText = texts::cached<Warentexte::WarenhausbeklautText>();
             break;
         case 22:
-            CmprdorText = SarokinTexte::Sarokin3Text();
+            CmprdorText = texts::cached<SarokinTexte::Sarokin3Text>();
             break;
         default:
             break;  // no text of its own: the previous one stands
@@ -124,10 +133,12 @@ void App::CompradorZeigenachricht() {
 }
 
 void App::CompradorTextgestaltung() {
-    std::string text =
-        Sonderpreis ? GeldTexte::PriceHasRisenText() : GeldTexte::PriceHasDroppedText();
-    text = texts::fillPlaceholder(text, "#Waren", goodName(n));
-    CmprdorText = texts::fillPlaceholder(text, "#Preise", platform::intText(Preise(n)));
+    const std::string& text = Sonderpreis ? texts::cached<GeldTexte::PriceHasRisenText>()
+                                          : texts::cached<GeldTexte::PriceHasDroppedText>();
+    const std::string good = goodName(n);
+    const int64_t price = Preise(n);
+    compose(CmprdorText, text, "#Waren", good);
+    texts::fillPlaceholderInPlace(CmprdorText, "#Preise", platform::IntText(price));
 }
 
 void App::CompradorCloseMethod() {

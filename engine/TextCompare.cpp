@@ -1,6 +1,8 @@
 #include "engine/TextCompare.h"
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 namespace textcompare {
 
@@ -8,6 +10,56 @@ namespace {
 QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// The character of well-formed UTF-8 that ends before `end`, which moves to its start;
+// nothing where the bytes there are not well-formed.
+std::optional<char32_t> characterBefore(std::string_view text, std::size_t& end) {
+    std::size_t start = end - 1;
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(start) < 0x80) {
+        end = start;
+        return byte(start);
+    }
+    std::size_t following = 0;
+    while ((byte(start) & 0xC0) == 0x80) {
+        if (following == 3 || start == 0) return std::nullopt;
+        ++following;
+        --start;
+    }
+    const unsigned char lead = byte(start);
+    std::size_t length = 0;
+    char32_t c = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+    }
+    if (length != following + 1) return std::nullopt;
+    for (std::size_t i = start + 1; i < end; ++i) c = (c << 6) | (byte(i) & 0x3F);
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    end = start;
+    return c;
+}
+
+char32_t asciiLower(char32_t c) {
+    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
+
+// The two characters are equal, letter case ignored, by Qt's rule for whole texts.
+bool sameLetter(char32_t a, char32_t b) {
+    if (a == b) return true;
+    if (a < 0x80 && b < 0x80) return asciiLower(a) == asciiLower(b);
+    const auto aUnits = QChar::fromUcs4(a);
+    const auto bUnits = QChar::fromUcs4(b);
+    return QStringView(aUnits).compare(QStringView(bUnits), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 bool equal(const std::string& a, const std::string& b) {
@@ -19,7 +71,18 @@ bool startsWith(const std::string& text, const std::string& head) {
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
-    return q(text).endsWith(q(tail), Qt::CaseInsensitive);
+    // Character by character from the end, so only the tail's length of the text is
+    // read, and a plain byte is compared as a byte; Qt decides only for other letters.
+    std::size_t t = text.size();
+    std::size_t u = tail.size();
+    while (u > 0) {
+        if (t == 0) return false;
+        const std::optional<char32_t> a = characterBefore(text, t);
+        const std::optional<char32_t> b = characterBefore(tail, u);
+        if (!a || !b) return q(text).endsWith(q(tail), Qt::CaseInsensitive);  // not UTF-8
+        if (!sameLetter(*a, *b)) return false;
+    }
+    return true;
 }
 
 std::string left(const std::string& text, std::size_t count) {

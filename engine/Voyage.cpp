@@ -37,9 +37,10 @@ std::string App::pirateIntroText(bool fleet) const {
     if (NumberOfPirates == 1)
         return fleet ? Piratentexte::SarokinIntroMeldungOne()
                      : Piratentexte::PiratenIntroMeldungOne();
-    const std::string text =
+    std::string text =
         fleet ? Piratentexte::SarokinIntroMeldungMore() : Piratentexte::PiratenIntroMeldungMore();
-    return texts::fillPlaceholder(text, "#NumberOfPirates", platform::intText(NumberOfPirates));
+    texts::fillPlaceholderInPlace(text, "#NumberOfPirates", platform::IntText(NumberOfPirates));
+    return text;
 }
 
 void App::PiratenMethode() {

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,10 +34,28 @@ bool isTokenChar(char c) {
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;  // the common case, and cheaper than the loop
     for (size_t i = 0; i < a.size(); ++i) {
         if (asciiLower(a[i]) != asciiLower(b[i])) return false;
     }
     return true;
+}
+
+// text.replace(pos, count, value), moving the tail within the buffer where the value fits.
+void replaceWithin(std::string& text, size_t pos, size_t count, std::string_view value) {
+    const size_t size = text.size();
+    const std::less<const char*> before;
+    const bool inside =
+        !before(value.data(), text.data()) && before(value.data(), text.data() + size);
+    if (inside || size - count + value.size() > text.capacity()) {
+        text.replace(pos, count, value);
+        return;
+    }
+    if (value.size() > count) text.resize(size - count + value.size());
+    char* data = text.data();
+    std::memmove(data + pos + value.size(), data + pos + count, size - pos - count);
+    value.copy(data + pos, value.size());
+    if (value.size() < count) text.resize(size - count + value.size());
 }
 
 // Trimmed and in ASCII lower case; empty when the name holds anything but letters,
@@ -106,12 +126,14 @@ class Localization {
     std::string lookup(std::string_view key, std::string_view englishDefault,
                        std::string_view language) {
         std::lock_guard lock(mutex_);
-        const std::string name =
-            language.empty() ? activeLanguageLocked() : normalizedLanguage(language);
-        if (name.empty() || name == kEnglish) return std::string(englishDefault);
-        const TranslationTable& table = tableLocked(name);
-        const auto it = table.find(std::string(key));
-        return it == table.end() ? std::string(englishDefault) : it->second;
+        return std::string(textLocked(key, englishDefault, language));
+    }
+
+    void refresh(CachedText& cached, std::string_view key, std::string_view englishDefault) {
+        std::lock_guard lock(mutex_);
+        cached.text.assign(textLocked(key, englishDefault, {}));
+        // Read under the lock: no change can come between the text and its generation.
+        cached.generation = detail::currentGeneration.load(std::memory_order_relaxed);
     }
 
     std::string activeLanguage() {
@@ -121,6 +143,7 @@ class Localization {
 
     void setActiveLanguage(std::string_view language) {
         std::lock_guard lock(mutex_);
+        changedLocked();
         chosenLanguage_.reset();
         explicitLanguage_ = normalizedLanguage(language);
         if (explicitLanguage_.empty() && !language.empty()) explicitLanguage_ = kEnglish;
@@ -154,7 +177,23 @@ class Localization {
     }
 
   private:
+    std::string_view textLocked(std::string_view key, std::string_view englishDefault,
+                                std::string_view language) {
+        const std::string name =
+            language.empty() ? activeLanguageLocked() : normalizedLanguage(language);
+        if (name.empty() || name == kEnglish) return englishDefault;
+        const TranslationTable& table = tableLocked(name);
+        const auto it = table.find(std::string(key));
+        return it == table.end() ? englishDefault : std::string_view(it->second);
+    }
+
+    // Every text constant looks up afresh.
+    static void changedLocked() {
+        detail::currentGeneration.fetch_add(1, std::memory_order_release);
+    }
+
     void forgetLocked() {
+        changedLocked();
         tables_.clear();
         folders_.reset();
         chosenLanguage_.reset();
@@ -244,24 +283,49 @@ Localization& localization() {
 
 }  // namespace
 
+namespace detail {
+std::atomic<uint64_t> currentGeneration{1};
+}  // namespace detail
+
+void refresh(CachedText& cached, std::string_view key, std::string_view englishDefault) {
+    localization().refresh(cached, key, englishDefault);
+}
+
 std::string lookup(std::string_view key, std::string_view englishDefault,
                    std::string_view language) {
     return localization().lookup(key, englishDefault, language);
 }
 
 std::string fillPlaceholder(std::string text, std::string_view token, std::string_view value) {
-    if (token.empty() || token.size() > text.size()) return text;
+    fillPlaceholderInPlace(text, token, value);
+    return text;
+}
+
+void fillPlaceholderInPlace(std::string& text, std::string_view token, std::string_view value) {
+    if (token.empty() || token.size() > text.size()) return;
     const bool checkEnd = isTokenChar(token.back());
-    for (size_t pos = 0; pos + token.size() <= text.size(); ++pos) {
-        if (!equalIgnoringAsciiCase(std::string_view(text).substr(pos, token.size()), token)) {
+    // Only where the token's first character stands can it begin ('#' in every token).
+    const char first = asciiLower(token.front());
+    const char firstUpper =
+        (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
+    const std::string_view rest = token.substr(1);
+    const size_t last = text.size() - token.size();
+    for (size_t pos = 0; pos <= last; ++pos) {
+        if (first == firstUpper) {
+            const void* found = std::memchr(text.data() + pos, first, last - pos + 1);
+            if (found == nullptr) return;
+            pos = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+        } else if (text[pos] != first && text[pos] != firstUpper) {
+            continue;
+        }
+        if (!equalIgnoringAsciiCase(std::string_view(text).substr(pos + 1, rest.size()), rest)) {
             continue;
         }
         const size_t end = pos + token.size();
         if (checkEnd && end < text.size() && isTokenChar(text[end])) continue;
-        text.replace(pos, token.size(), value);
-        return text;
+        replaceWithin(text, pos, token.size(), value);
+        return;
     }
-    return text;
 }
 
 std::string fillPlaceholder(std::string text, std::string_view token, int64_t value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@
 // "english". Language names are compared in ASCII lower case.
 //
 // Called on the main thread; the functions lock, so tests may call them from anywhere.
+// The text constants keep what they looked up for the active language (CachedText) until
+// the language, the folders or the files read change: setActiveLanguage, the folder
+// functions and reload() make every constant look up afresh.
 namespace texts {
 
 // The text for `key` in `language` (empty: the active language), or `englishDefault`
@@ -30,12 +34,53 @@ namespace texts {
 std::string lookup(std::string_view key, std::string_view englishDefault,
                    std::string_view language);
 
+// What a text constant looked up for the active language, and when. Each thread keeps its
+// own, so a copy never races with a change.
+struct CachedText {
+    uint64_t generation = 0;  // 0: nothing looked up yet
+    std::string text;
+};
+
+namespace detail {
+extern std::atomic<uint64_t> currentGeneration;
+}  // namespace detail
+
+// Rises with every change that may change what a lookup in the active language gives.
+inline uint64_t generation() {
+    return detail::currentGeneration.load(std::memory_order_acquire);
+}
+// Looks `key` up in the active language into `cached`.
+void refresh(CachedText& cached, std::string_view key, std::string_view englishDefault);
+
+// lookup(key, englishDefault, {}) through the constant's cache.
+inline const std::string& cachedLookup(CachedText& cached, std::string_view key,
+                                       std::string_view englishDefault) {
+    if (cached.generation != generation()) [[unlikely]]
+        refresh(cached, key, englishDefault);
+    return cached.text;
+}
+
+// A text constant's text in the active language without a copy, for the turn's hot
+// paths: texts::cached<Reisetexte::HafenEinlaufText>(). The text stays in place for the
+// life of the thread; a change of the localization changes it at the next call.
+template <std::string (*Constant)(std::string_view)>
+const std::string& cached() {
+    static thread_local CachedText mine;
+    if (const uint64_t now = generation(); mine.generation != now) [[unlikely]] {
+        mine.text = Constant({});
+        mine.generation = now;
+    }
+    return mine.text;
+}
+
 // Replaces the first whole occurrence of `token` ("#Ortsname", '#' included) in `text`
 // by `value`. ASCII letter case is ignored. A token is whole: it is not followed by a
 // letter, digit or '*', so "#Kosten" does not match inside "#Kosten*100", while the
 // token "#ZuReparieren" matches in "#ZuReparieren%" and the '%' stays. Later
 // occurrences stay unchanged.
 std::string fillPlaceholder(std::string text, std::string_view token, std::string_view value);
+// The same within `text`, which keeps its buffer where the value fits.
+void fillPlaceholderInPlace(std::string& text, std::string_view token, std::string_view value);
 // The same with a whole number, written as plain decimal digits without grouping.
 std::string fillPlaceholder(std::string text, std::string_view token, int64_t value);
 

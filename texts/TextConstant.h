@@ -21,7 +21,9 @@
 //   std::string Waren1(std::string_view language = {});
 //
 // returning the translation for the key "Warentexte.Waren1" in `language` (empty: the
-// active language) or the English default. Nothing is cached per constant.
+// active language) or the English default. Each constant keeps what it found for the
+// active language until the localization changes (texts::CachedText), so a constant added
+// to a list is cached without further work.
 //
 // To add a constant, add a line to its module's list. To add a module, add its header
 // and list it in texts/Catalogue.cpp (the table of all constants that tests check).
@@ -29,11 +31,14 @@
 
 static_assert(sizeof("\u2026") == 4, "narrow string literals must be UTF-8");
 
-#define QUENDAL_TEXT_FUNCTION(Module, Name, EnglishDefault)                    \
-    inline std::string Name(std::string_view language = {}) {                  \
-        static_assert(quendalTextModuleName == std::string_view(#Module),      \
-                      "QUENDAL_TEXT line names another module than its list"); \
-        return ::texts::lookup(#Module "." #Name, EnglishDefault, language);   \
+#define QUENDAL_TEXT_FUNCTION(Module, Name, EnglishDefault)                      \
+    inline std::string Name(std::string_view language = {}) {                    \
+        static_assert(quendalTextModuleName == std::string_view(#Module),        \
+                      "QUENDAL_TEXT line names another module than its list");   \
+        if (!language.empty())                                                   \
+            return ::texts::lookup(#Module "." #Name, EnglishDefault, language); \
+        static thread_local ::texts::CachedText cached;                          \
+        return ::texts::cachedLookup(cached, #Module "." #Name, EnglishDefault); \
     }
 
 #define QUENDAL_TEXT_MODULE(Module)                                    \

@@ -14,7 +14,7 @@ namespace platform {
 // Called like the state's arrays are written: Zahlen(0) or Zahlen[0].
 template <typename T, std::size_t N>
 class CheckedArray {
-public:
+  public:
     static constexpr std::size_t kSize = N;
 
     T& operator()(int64_t i) { return data_[checked(i)]; }
@@ -31,12 +31,16 @@ public:
     auto end() const { return data_.end(); }
     bool operator==(const CheckedArray&) const = default;
 
-private:
+  private:
+    // The check stays inline and cheap; building the failure's text does not.
     static std::size_t checked(int64_t i) {
-        if (i < 0 || i >= static_cast<int64_t>(N))
-            throw OutOfBoundsException("index " + std::to_string(i) + " outside 0.." +
-                                       std::to_string(N - 1));
+        if (i < 0 || i >= static_cast<int64_t>(N)) [[unlikely]]
+            outOfBounds(i);
         return static_cast<std::size_t>(i);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void outOfBounds(int64_t i) {
+        throw OutOfBoundsException("index " + std::to_string(i) + " outside 0.." +
+                                   std::to_string(N - 1));
     }
     std::array<T, N> data_{};
 };

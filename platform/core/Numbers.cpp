@@ -15,6 +15,20 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The shortest text that reads back to the same Double; no Double needs more than 24
+// characters.
+class ShortestForm {
+  public:
+    explicit ShortestForm(double value)
+        : size_(static_cast<std::size_t>(std::to_chars(chars_, chars_ + sizeof chars_, value).ptr -
+                                         chars_)) {}
+    std::string_view view() const { return {chars_, size_}; }
+
+  private:
+    char chars_[32];
+    std::size_t size_;
+};
+
 }  // namespace
 
 LeadingNumber readLeadingNumber(std::string_view text) {
@@ -93,9 +107,16 @@ int64_t numberOfText(std::string_view text) {
 }
 
 std::string doubleText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return std::string(ShortestForm(value).view());
+}
+
+IntText::IntText(int64_t value)
+    : size_(static_cast<std::size_t>(std::to_chars(chars_, chars_ + sizeof chars_, value).ptr -
+                                     chars_)) {}
+
+void DoubleText::form() const {
+    text_.assign(ShortestForm(value_).view());  // into the buffer the text already has
+    pending_ = false;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,5 +34,47 @@ std::string doubleText(double value);
 inline std::string intText(int64_t value) {
     return std::to_string(value);
 }
+
+// intText on the stack, for texts formed without allocation.
+class IntText {
+  public:
+    explicit IntText(int64_t value);
+    std::string_view view() const { return {chars_, size_}; }
+    operator std::string_view() const { return view(); }
+
+  private:
+    char chars_[20];  // "-9223372036854775808"
+    std::size_t size_;
+};
+
+// A Double's text form (doubleText) that is formed only when something reads it. Random
+// draws keep theirs in the game state, but it is rarely read.
+class DoubleText {
+  public:
+    DoubleText() = default;
+    DoubleText& operator=(double value) {
+        value_ = value;
+        pending_ = true;
+        return *this;
+    }
+    DoubleText& operator=(std::string text) {
+        text_ = std::move(text);
+        pending_ = false;
+        return *this;
+    }
+    const std::string& str() const {
+        if (pending_) form();
+        return text_;
+    }
+    operator const std::string&() const { return str(); }
+    friend bool operator==(const DoubleText& a, std::string_view b) { return a.str() == b; }
+
+  private:
+    void form() const;
+
+    double value_ = 0;
+    mutable std::string text_;
+    mutable bool pending_ = false;
+};
 
 }  // namespace platform

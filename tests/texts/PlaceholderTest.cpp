@@ -88,4 +88,33 @@ TEST(FillPlaceholder, LeavesOtherCharactersUntouched) {
     EXPECT_EQ(fillPlaceholder("\xC3\x9C #n \xE2\x80\xA6", "#N", "1"), "\xC3\x9C 1 \xE2\x80\xA6");
 }
 
+TEST(FillPlaceholder, InPlaceKeepsTheBufferWhereTheValueFits) {
+    struct Case {
+        const char* value;
+        const char* filled;
+    };
+    for (const Case& c :
+         {Case{"Hong Kong", "Leaving Hong Kong now"}, Case{"Macao", "Leaving Macao now"},
+          Case{"", "Leaving  now"},
+          Case{"Victoria Harbour, Kowloon", "Leaving Victoria Harbour, Kowloon now"}}) {
+        SCOPED_TRACE(c.value);
+        std::string text = "Leaving #Ortsname now";
+        text.reserve(40);
+        const char* buffer = text.data();
+        texts::fillPlaceholderInPlace(text, "#ortsname", c.value);
+        EXPECT_EQ(text, c.filled);
+        EXPECT_EQ(text.data(), buffer);
+    }
+    // A value that outgrows the buffer, and a value that is part of the text itself.
+    std::string small = "#n";
+    texts::fillPlaceholderInPlace(small, "#n", std::string(100, 'x'));
+    EXPECT_EQ(small, std::string(100, 'x'));
+    std::string self = "#n and more";
+    texts::fillPlaceholderInPlace(self, "#n", std::string_view(self).substr(3));
+    EXPECT_EQ(self, "and more and more");
+    std::string none = "no token";
+    texts::fillPlaceholderInPlace(none, "#n", "1");
+    EXPECT_EQ(none, "no token");
+}
+
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A text of the main window's model, formed on the stack and written into the model's
+// string only where it differs: a figure that did not change costs a comparison, and one
+// that did reuses the string's buffer. The refresh writes about twenty such texts.
+class ModelText {
+  public:
+    ModelText& operator<<(std::string_view piece) {
+        if (!spilled_ && piece.size() <= kRoom - size_) {
+            piece.copy(chars_ + size_, piece.size());
+            size_ += piece.size();
+            return *this;
+        }
+        return spill(piece);
+    }
+    ModelText& operator<<(const std::string& piece) { return *this << std::string_view(piece); }
+    ModelText& operator<<(const char* piece) { return *this << std::string_view(piece); }
+    // Plain decimal digits.
+    ModelText& operator<<(int64_t value) {
+        if (value < 0 || value > 99999999) return number(value);
+        char digits[8];
+        char* first = digits + sizeof digits;
+        auto rest = static_cast<uint32_t>(value);
+        do {
+            *--first = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        return *this << std::string_view(first, static_cast<std::size_t>(digits + 8 - first));
+    }
+
+    std::string_view view() const { return spilled_ ? spill_ : std::string_view(chars_, size_); }
+    void writeTo(std::string& shown) const;
+
+  private:
+    ModelText& spill(std::string_view piece);
+    ModelText& number(int64_t value);
+
+    static constexpr std::size_t kRoom = 112;
+    char chars_[kRoom];
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::string spill_;  // a text longer than the room (a long translation)
+};
+
+// Writes `text` into `shown` where it differs.
+void writeModelText(std::string& shown, std::string_view text);
