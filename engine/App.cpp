@@ -35,8 +35,7 @@ void App::setShell(Shell* shell) {
     shell_ = shell;
 }
 
-Shell& App::shell() {
-    if (shell_ != nullptr) return *shell_;
+Shell& App::standInShell() {
     if (!standIn_) standIn_ = std::make_unique<StandInShell>(*this);
     return *standIn_;
 }

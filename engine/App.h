@@ -38,7 +38,7 @@ class App {
 
     // The shell answers for the windows; without one, the stand-in answers.
     void setShell(Shell* shell);
-    Shell& shell();
+    Shell& shell() { return shell_ != nullptr ? *shell_ : standInShell(); }
 
     // ---- Firm, ship, money and cargo ----
     std::string NameDerFirma;
@@ -357,6 +357,8 @@ class App {
     std::string pirateIntroText(bool fleet) const;
     bool zuHoheSchulden();
     void setToolitem(bool MainWindowModel::Toolbar::*item, bool enabled);
+
+    Shell& standInShell();
 
     Shell* shell_ = nullptr;
     std::unique_ptr<Shell> standIn_;

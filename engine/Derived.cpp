@@ -47,7 +47,7 @@ void writeCondition(FigureText& shown, const std::string& word, int64_t percent)
 
 void writeGoodsColumn(FigureText& shown, const platform::CheckedArray<int64_t, 5>& goods) {
     writeFigure(shown, {goods(0), goods(1), goods(2), goods(3)}, [&](ModelText& text) {
-        text << goods(0) << "\r" << goods(1) << "\r" << goods(2) << "\r" << goods(3);
+        text << goods(0) << '\r' << goods(1) << '\r' << goods(2) << '\r' << goods(3);
     });
 }
 

@@ -20,17 +20,24 @@ class ModelText {
     }
     ModelText& operator<<(const std::string& piece) { return *this << std::string_view(piece); }
     ModelText& operator<<(const char* piece) { return *this << std::string_view(piece); }
-    // Plain decimal digits.
+    ModelText& operator<<(char c) {
+        if (spilled_ || size_ == kRoom) return spill(std::string_view(&c, 1));
+        chars_[size_++] = c;
+        return *this;
+    }
+    // Plain decimal digits, written in place.
     ModelText& operator<<(int64_t value) {
-        if (value < 0 || value > 99999999) return number(value);
-        char digits[8];
-        char* first = digits + sizeof digits;
+        if (value < 0 || value > 99999999 || spilled_ || kRoom - size_ < 8) return number(value);
         auto rest = static_cast<uint32_t>(value);
+        std::size_t digits = 1;
+        for (uint32_t bound = 10; digits < 8 && rest >= bound; bound *= 10) ++digits;
+        size_ += digits;
+        char* last = chars_ + size_;
         do {
-            *--first = static_cast<char>('0' + rest % 10);
+            *--last = static_cast<char>('0' + rest % 10);
             rest /= 10;
         } while (rest != 0);
-        return *this << std::string_view(first, static_cast<std::size_t>(digits + 8 - first));
+        return *this;
     }
 
     std::string_view view() const { return spilled_ ? spill_ : std::string_view(chars_, size_); }

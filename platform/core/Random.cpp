@@ -15,14 +15,10 @@ RandomSource::RandomSource() {
     }
 }
 
-double RandomSource::next() {
-    ++draws_;
-    if (!script_.empty()) {
-        const double d = script_.front();
-        script_.pop_front();
-        return d;
-    }
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+double RandomSource::nextScripted() {
+    const double d = script_.front();
+    script_.pop_front();
+    return d;
 }
 
 void RandomSource::seed(uint64_t seed) {

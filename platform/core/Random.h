@@ -11,11 +11,16 @@ namespace platform {
 // unpredictably, or from the environment variable QUENDAL_SEED for a run that can
 // be repeated; tests may script the exact draws that come next.
 class RandomSource {
-public:
+  public:
     RandomSource();
 
     // A 53-bit fraction in [0,1).
-    double next();
+    double next() {
+        ++draws_;
+        if (!script_.empty()) [[unlikely]]
+            return nextScripted();
+        return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    }
 
     void seed(uint64_t seed);
     // The next draws return these values, in order, before the generator resumes.
@@ -23,7 +28,9 @@ public:
     std::size_t scriptedLeft() const { return script_.size(); }
     uint64_t draws() const { return draws_; }
 
-private:
+  private:
+    double nextScripted();
+
     std::mt19937_64 engine_;
     std::deque<double> script_;
     uint64_t draws_ = 0;
