@@ -9,13 +9,18 @@
 
 namespace {
 
-// Forms a figure's text from its numbers, unless it was formed from them already.
 template <typename Form>
-void writeFigure(FigureText& shown, std::initializer_list<int64_t> numbers, Form form) {
-    if (shown.formedFrom(numbers)) return;
+[[gnu::noinline]] void formFigure(FigureText& shown, std::initializer_list<int64_t> numbers,
+                                  Form form) {
     ModelText text;
     form(text);
     shown.form(text.view(), numbers);
+}
+
+// Forms a figure's text from its numbers, unless it was formed from them already.
+template <typename Form>
+void writeFigure(FigureText& shown, std::initializer_list<int64_t> numbers, Form form) {
+    if (!shown.formedFrom(numbers)) formFigure(shown, numbers, form);
 }
 
 void writePlainNumber(FigureText& shown, int64_t value) {

@@ -1,38 +1,45 @@
 #include "engine/Names.h"
 
 #include "platform/core/Failures.h"
+#include "texts/Localization.h"
 #include "texts/Monatsnamen.h"
 #include "texts/Ortsnamentexte.h"
 #include "texts/Warentexte.h"
 
 namespace {
 
-using Text = std::string (*)(std::string_view);
+// Each name through its constant's cache, copied once.
+using Text = const std::string& (*)();
 
 template <std::size_t N>
 std::string pick(const Text (&table)[N], int64_t first, int64_t i) {
     const int64_t k = i - first;
     if (k < 0 || k >= static_cast<int64_t>(N))
         throw platform::OutOfBoundsException("name index " + std::to_string(i));
-    return table[k]({});
+    return table[k]();
 }
 
-constexpr Text kPorts[] = {Ortsnamentexte::Ortsname0, Ortsnamentexte::Ortsname1,
-                           Ortsnamentexte::Ortsname2, Ortsnamentexte::Ortsname3,
-                           Ortsnamentexte::Ortsname4, Ortsnamentexte::Ortsname5,
-                           Ortsnamentexte::Ortsname6, Ortsnamentexte::Ortsname7};
+constexpr Text kPorts[] = {
+    texts::cached<Ortsnamentexte::Ortsname0>, texts::cached<Ortsnamentexte::Ortsname1>,
+    texts::cached<Ortsnamentexte::Ortsname2>, texts::cached<Ortsnamentexte::Ortsname3>,
+    texts::cached<Ortsnamentexte::Ortsname4>, texts::cached<Ortsnamentexte::Ortsname5>,
+    texts::cached<Ortsnamentexte::Ortsname6>, texts::cached<Ortsnamentexte::Ortsname7>};
 constexpr Text kMonths[] = {
-    Monatsnamen::Monatsname1,  Monatsnamen::Monatsname2,  Monatsnamen::Monatsname3,
-    Monatsnamen::Monatsname4,  Monatsnamen::Monatsname5,  Monatsnamen::Monatsname6,
-    Monatsnamen::Monatsname7,  Monatsnamen::Monatsname8,  Monatsnamen::Monatsname9,
-    Monatsnamen::Monatsname10, Monatsnamen::Monatsname11, Monatsnamen::Monatsname12};
+    texts::cached<Monatsnamen::Monatsname1>,  texts::cached<Monatsnamen::Monatsname2>,
+    texts::cached<Monatsnamen::Monatsname3>,  texts::cached<Monatsnamen::Monatsname4>,
+    texts::cached<Monatsnamen::Monatsname5>,  texts::cached<Monatsnamen::Monatsname6>,
+    texts::cached<Monatsnamen::Monatsname7>,  texts::cached<Monatsnamen::Monatsname8>,
+    texts::cached<Monatsnamen::Monatsname9>,  texts::cached<Monatsnamen::Monatsname10>,
+    texts::cached<Monatsnamen::Monatsname11>, texts::cached<Monatsnamen::Monatsname12>};
 constexpr Text kShortMonths[] = {
-    Monatsnamen::Monatsname1Short,  Monatsnamen::Monatsname2Short,  Monatsnamen::Monatsname3Short,
-    Monatsnamen::Monatsname4Short,  Monatsnamen::Monatsname5Short,  Monatsnamen::Monatsname6Short,
-    Monatsnamen::Monatsname7Short,  Monatsnamen::Monatsname8Short,  Monatsnamen::Monatsname9Short,
-    Monatsnamen::Monatsname10Short, Monatsnamen::Monatsname11Short, Monatsnamen::Monatsname12Short};
-constexpr Text kGoods[] = {Warentexte::Waren1, Warentexte::Waren2, Warentexte::Waren3,
-                           Warentexte::Waren4};
+    texts::cached<Monatsnamen::Monatsname1Short>,  texts::cached<Monatsnamen::Monatsname2Short>,
+    texts::cached<Monatsnamen::Monatsname3Short>,  texts::cached<Monatsnamen::Monatsname4Short>,
+    texts::cached<Monatsnamen::Monatsname5Short>,  texts::cached<Monatsnamen::Monatsname6Short>,
+    texts::cached<Monatsnamen::Monatsname7Short>,  texts::cached<Monatsnamen::Monatsname8Short>,
+    texts::cached<Monatsnamen::Monatsname9Short>,  texts::cached<Monatsnamen::Monatsname10Short>,
+    texts::cached<Monatsnamen::Monatsname11Short>, texts::cached<Monatsnamen::Monatsname12Short>};
+constexpr Text kGoods[] = {texts::cached<Warentexte::Waren1>, texts::cached<Warentexte::Waren2>,
+                           texts::cached<Warentexte::Waren3>, texts::cached<Warentexte::Waren4>};
 
 }  // namespace
 

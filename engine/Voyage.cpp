@@ -104,7 +104,7 @@ void App::AufSee() {
         aktualisiereOrt();
     };
     WndwSizeAvailableMethod();
-    reisenOrtAnzeigen(Ortsnamentexte::Ortsname7());
+    reisenOrtAnzeigen(texts::cached<Ortsnamentexte::Ortsname7>());
     PiratenMethode();
     if (voyage.changed()) return;
 

@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/App.h"
 #include "files/FileTypes.h"
 #include "platform/core/Folders.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "shell/MenuBarWidget.h"
 #include "shell/WindowOpeners.h"
 #include "texts/quendaltexte.h"
@@ -40,6 +43,20 @@ QString suggestedPath(const std::string& name) {
     const std::filesystem::path documents = platform::documentsFolder();
     if (documents.empty()) return QString::fromStdString(name);
     return QFile::decodeName(QByteArray::fromStdString((documents / name).native()));
+}
+
+// The main window whose render waits for the event loop.
+QPointer<Fenster1>& waitingWindow() {
+    static QPointer<Fenster1> window;
+    return window;
+}
+
+void renderWaitingWindow() {
+    Fenster1* window = waitingWindow();
+    waitingWindow() = nullptr;
+    if (window == nullptr || App::find() == nullptr) return;
+    window->render();
+    if (shell::MenuBarWidget* bar = shell::menuBar()) bar->showTitles();
 }
 
 bool isOpenWindow(const QWidget* widget) {
@@ -101,9 +118,13 @@ std::optional<std::filesystem::path> QtShell::chooseFile(const FileChoice& choic
 }
 
 void QtShell::mainWindowChanged() {
+    // The window is built at the first change, as before; rendering waits for the event
+    // loop, so the many changes of one step (a voyage makes some twenty) make one render.
     Fenster1& window = mainWindow();
-    window.render();
-    if (shell::MenuBarWidget* bar = shell::menuBar()) bar->showTitles();
+    if (waitingWindow() == &window) return;
+    waitingWindow() = &window;
+    // The window is the call's context: a window closed meanwhile is not rendered.
+    platform::runLater(&window, renderWaitingWindow);
 }
 
 void QtShell::endProcess(int status) {

@@ -20,6 +20,8 @@ class QtShell : public Shell {
     void refreshWindow(Window window) override;
     // The desktop's file dialog, attached to the main window.
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
+    // Renders the main window once the event loop comes round, once for all the
+    // changes made until then.
     void mainWindowChanged() override;
     [[noreturn]] void endProcess(int status) override;
 };

@@ -67,6 +67,8 @@ class Application : public ::testing::Test {
         shell::setEventMessageOpener([] {});
         platform::random().script(quendal_test::quietHongKongArrival());
         runOpenEvent(*app);
+        // The main window shows the game once the event loop has turned.
+        QCoreApplication::processEvents();
     }
 
     quendal_test::PrivateHome home;
@@ -106,6 +108,7 @@ TEST_F(Application, TheMainWindowCarriesTheMenuBarWithTheScreensTitles) {
     // A report line shows the report; the bound toggle hides it again.
     app->Nachricht = 9;
     app->CompradorZeigenachricht();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Fenster1::find()->CompradorTextfield().toPlainText(), "Storm, Quendal!");
     EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 1);
     emit bar->menuOf("CommandsMenu")->aboutToShow();

@@ -72,6 +72,7 @@ QMenu* Fenster1::createPopupMenu() {
 }
 
 void Fenster1::render() {
+    ++renderCount_;
     const MainWindowModel& m = App::instance().Hauptfenster;
     setWindowTitle(QString::fromStdString(m.Titel));
     Fenstertext(0).setText(platform::displayText(m.Fenstertext0));
@@ -97,7 +98,8 @@ void Fenster1::render() {
     Toolbar6401_->ToolItemShip->setEnabled(t.Ship);
     Toolbar6401_->ToolItemCannon->setEnabled(t.Cannon);
     Toolbar6401_->ToolItemElderMorrek->setEnabled(t.ElderMorrek);
-    update();
+    // No repaint of the whole window: each control repaints itself when what it shows
+    // changed, and only then.
 }
 
 void Fenster1::showPage(int64_t page) {

@@ -34,8 +34,11 @@ class Fenster1 : public QMainWindow {
     ~Fenster1() override;
 
     // Shows App.Hauptfenster: figures, date, location, overload mark, page of the
-    // strip, report, title and toolbar. Changes no game state.
+    // strip, report, title and toolbar. Changes no game state; repaints only the
+    // controls whose content changed.
     void render();
+    // How often render() ran.
+    int64_t renderCount() const { return renderCount_; }
 
     // ---- Controls ----
     QGroupBox& Gruppe(int64_t index) const { return Gruppe_(index); }
@@ -122,4 +125,5 @@ class Fenster1 : public QMainWindow {
     std::string shownReport_;
     int64_t shownSelStart_ = -1;
     bool settingHeight_ = false;
+    int64_t renderCount_ = 0;
 };
