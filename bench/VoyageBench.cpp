@@ -33,6 +33,9 @@ void Voyages(benchmark::State& state, const char* language) {
     }
     state.counters["voyages/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // Encounters cost more than the rest of a voyage: how often the player met pirates.
+    state.counters["encounters"] = benchmark::Counter(
+        static_cast<double>(game.player().encounters), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(Voyages, english, "english");
 BENCHMARK_CAPTURE(Voyages, german, "german");

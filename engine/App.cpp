@@ -9,26 +9,17 @@
 #include "texts/Languages.h"
 #include "texts/quendaltexte.h"
 
-namespace {
-App* current = nullptr;
-}  // namespace
-
 App::App() {
     files::Preferences::startValues().applyTo(*this);
-    if (current == nullptr) current = this;
+    if (current_ == nullptr) current_ = this;
 }
 
 App::~App() {
-    if (current == this) current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-App& App::instance() {
-    if (current == nullptr) throw platform::NilObjectException("no application object");
-    return *current;
-}
-
-App* App::find() {
-    return current;
+void App::noInstance() {
+    throw platform::NilObjectException("no application object");
 }
 
 void App::setShell(Shell* shell) {

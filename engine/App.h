@@ -33,8 +33,12 @@ class App {
 
     // The one instance the windows reach. Raises NilObjectException when no App
     // is installed.
-    static App& instance();
-    static App* find();
+    static App& instance() {
+        if (current_ == nullptr) [[unlikely]]
+            noInstance();
+        return *current_;
+    }
+    static App* find() { return current_; }
 
     // The shell answers for the windows; without one, the stand-in answers.
     void setShell(Shell* shell);
@@ -355,11 +359,14 @@ class App {
     // sheet, else the repair sheet for the condition.
     void reparaturWahl();
     std::string pirateIntroText(bool fleet) const;
+    void pirateIntroText(bool fleet, std::string& into) const;  // in the buffer `into` has
     bool zuHoheSchulden();
     void setToolitem(bool MainWindowModel::Toolbar::*item, bool enabled);
 
     Shell& standInShell();
+    [[noreturn]] static void noInstance();
 
+    static inline App* current_ = nullptr;  // the first App constructed, while it lives
     Shell* shell_ = nullptr;
     std::unique_ptr<Shell> standIn_;
 };

@@ -85,13 +85,13 @@ void App::CompradorZeigenachricht() {
             CmprdorText = texts::cached<Reisetexte::GoingDownText>();
             break;
         case 13:
-            CmprdorText = pirateIntroText(true);
+            pirateIntroText(true, CmprdorText);
             break;
         case 14:
             CmprdorText = texts::cached<Piratentexte::TheyLetUsBeText>();
             break;
         case 15:
-            CmprdorText = pirateIntroText(false);
+            pirateIntroText(false, CmprdorText);
             break;
         case 16:
             compose(CmprdorText, texts::cached<Schiffstexte::BuyShipIfDamaged>(),

@@ -34,13 +34,20 @@ void App::HafenVerlassenMethod() {
 }
 
 std::string App::pirateIntroText(bool fleet) const {
-    if (NumberOfPirates == 1)
-        return fleet ? Piratentexte::SarokinIntroMeldungOne()
-                     : Piratentexte::PiratenIntroMeldungOne();
-    std::string text =
-        fleet ? Piratentexte::SarokinIntroMeldungMore() : Piratentexte::PiratenIntroMeldungMore();
-    texts::fillPlaceholderInPlace(text, "#NumberOfPirates", platform::IntText(NumberOfPirates));
+    std::string text;
+    pirateIntroText(fleet, text);
     return text;
+}
+
+void App::pirateIntroText(bool fleet, std::string& into) const {
+    if (NumberOfPirates == 1) {
+        into = fleet ? texts::cached<Piratentexte::SarokinIntroMeldungOne>()
+                     : texts::cached<Piratentexte::PiratenIntroMeldungOne>();
+        return;
+    }
+    into = fleet ? texts::cached<Piratentexte::SarokinIntroMeldungMore>()
+                 : texts::cached<Piratentexte::PiratenIntroMeldungMore>();
+    texts::fillPlaceholderInPlace(into, "#NumberOfPirates", platform::IntText(NumberOfPirates));
 }
 
 void App::PiratenMethode() {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/core/Numbers.h"
 #include "texts/TranslationFile.h"
 
 namespace texts {
@@ -329,7 +330,8 @@ void fillPlaceholderInPlace(std::string& text, std::string_view token, std::stri
 }
 
 std::string fillPlaceholder(std::string text, std::string_view token, int64_t value) {
-    return fillPlaceholder(std::move(text), token, std::to_string(value));
+    fillPlaceholderInPlace(text, token, platform::IntText(value));
+    return text;
 }
 
 std::string activeLanguage() {

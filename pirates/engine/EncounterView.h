@@ -26,6 +26,14 @@ class EncounterView {
     // TextArea1, the battle log: entries separated by CR (character 13).
     virtual std::string textArea1() const = 0;
     virtual void setTextArea1(const std::string& text) = 0;
+    // Adds a CR and `text` to the log: setTextArea1(textArea1() + CR + text). A view
+    // that can add to its log in place does so.
+    virtual void appendTextArea1(const std::string& text) {
+        std::string log = textArea1();
+        log.reserve(log.size() + 1 + text.size());
+        log.append(1, '\r').append(text);
+        setTextArea1(log);
+    }
     // PiratenButton(index): 0 Fight, 1 Run Away, 2 Throw Cargo.
     virtual void setPiratenButtonEnabled(int64_t index, bool enabled) = 0;
     // The caption the button shows, as the order line quotes it.

@@ -23,7 +23,7 @@ void feuern(App& app, int64_t feuerkraft) {
     // Drawn even without guns.
     const int64_t shots = oneToAllButOne(m);
     if (feuerkraft <= 0) {
-        appendLog(Piratentexte::NoGunsQuendal());
+        appendLog(texts::cached<Piratentexte::NoGunsQuendal>());
         return;
     }
     for (int64_t shot = 1; shot <= shots; ++shot) {
@@ -33,13 +33,13 @@ void feuern(App& app, int64_t feuerkraft) {
         }
     }
     if (Pir_getroffen > 0) {
-        appendLog(
-            texts::fillPlaceholder(Piratentexte::SunkThemText(), "#Getroffen", Pir_getroffen));
+        appendLog(texts::fillPlaceholder(texts::cached<Piratentexte::SunkThemText>(), "#Getroffen",
+                                         Pir_getroffen));
         AnzahlSchiffe = sat::sub(AnzahlSchiffe, Pir_getroffen);
         app.NumberOfPirates = AnzahlSchiffe;
         PiratenAnzahlMeldung();
     } else {
-        appendLog(Piratentexte::SunkThemNot());
+        appendLog(texts::cached<Piratentexte::SunkThemNot>());
     }
 }
 
@@ -50,7 +50,7 @@ void Pir_FightMethode() {
     const App::GameMark mark = app.mark();
     setBusy(true);
     setButton(0, false);
-    replaceLog(Piratentexte::Fight2Text());
+    replaceLog(texts::cached<Piratentexte::Fight2Text>());
     Pir_getroffen = 0;
     const int64_t guns = app.Zahlen(1);
     feuern(app, app.Kraftprotz ? sat::mul(10, guns) : guns);
@@ -58,12 +58,12 @@ void Pir_FightMethode() {
     const int64_t flight = digit();
     if (app.NumberOfPirates > 2 && flight < 4) {
         HidePirates = oneToAllButOne(app.NumberOfPirates);
-        appendLog(platform::intText(HidePirates) + Piratentexte::TheyRunAwayText());
+        appendLog(platform::intText(HidePirates) + texts::cached<Piratentexte::TheyRunAwayText>());
         HidingPiratesMethode();
     }
 
     if (app.NumberOfPirates == 0) {
-        appendLog(Piratentexte::SunkAllText());
+        appendLog(texts::cached<Piratentexte::SunkAllText>());
         const int64_t booty = truncated(fraction() * static_cast<double>(Pir_Anfangszahl) * 1000);
         message(Piratentexte::WehaveCaptured() + platform::intText(booty));
         if (vorbei(mark)) return;
@@ -81,11 +81,11 @@ void Pir_FightMethode() {
 void Pir_Piratenschiessen() {
     App& app = App::instance();
     setBusy(true);
-    replaceLog(Piratentexte::TheyAreFiring());
+    replaceLog(texts::cached<Piratentexte::TheyAreFiring>());
     const int64_t shots = oneToAllButOne(app.NumberOfPirates);
     for (int64_t shot = 1; shot <= shots; ++shot) {
         if (digit() > 6) {
-            appendLog(Piratentexte::GetroffenText());
+            appendLog(texts::cached<Piratentexte::GetroffenText>());
             app.ShipStatus = sat::sub(app.ShipStatus, 1);
         }
         Pir_aktualisierung();
@@ -93,13 +93,13 @@ void Pir_Piratenschiessen() {
     }
     if (app.Zahlen(1) > 0 && digit() > 8) {
         app.Zahlen(1) = sat::sub(app.Zahlen(1), 1);
-        appendLog(Piratentexte::BuggersText());
+        appendLog(texts::cached<Piratentexte::BuggersText>());
         Pir_aktualisierung();
         if (SchiffVerloren) return;
     }
     if (!app.SarokinsPiraten && digit() > 7) app.SarokinAgain = true;
     setBusy(false);
-    appendLog(Piratentexte::WhatShallWeDoText());
+    appendLog(texts::cached<Piratentexte::WhatShallWeDoText>());
 }
 
 }  // namespace Piratenmodul

@@ -11,6 +11,7 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Failures.h"
 #include "platform/core/Saturating.h"
+#include "texts/Localization.h"
 #include "texts/Piratentexte.h"
 
 namespace Piratenmodul {
@@ -55,7 +56,7 @@ void eroeffnen(App& app) {
     imFenster([&](EncounterView& w) { w.setPlusLabelVisible(plus); });
     if (app.Zahlen(1) == 0) setButton(0, false);
     Pir_Beladungermitteln();
-    replaceLog(Piratentexte::WhatShallWeDoText());
+    replaceLog(texts::cached<Piratentexte::WhatShallWeDoText>());
     // The largest variant draws its fleet at its first paint without being asked.
     if (app.WndwSize != 2) requestRepaint();
     setBusy(false);
@@ -105,7 +106,10 @@ void PiratenButton_Action(int64_t index) {
     if (fremdesSpiel()) return;
     const App::GameMark mark = app.mark();
     imFenster([&](EncounterView& w) {
-        w.setPiratentext(1, Piratentexte::YourOrdersText() + " " + w.piratenButtonCaption(index));
+        static thread_local std::string line;  // see steps::formed
+        formed(line, texts::cached<Piratentexte::YourOrdersText>(), " ",
+               w.piratenButtonCaption(index));
+        w.setPiratentext(1, line);
     });
     theTicks(0) = 0;
     theTicks(1) = 0;

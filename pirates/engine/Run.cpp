@@ -42,31 +42,31 @@ void Pir_TryEscapingMethode() {
     App& app = App::instance();
     const App::GameMark mark = app.mark();
     setBusy(true);
-    replaceLog(Piratentexte::RunText1());
+    replaceLog(texts::cached<Piratentexte::RunText1>());
     const int64_t gewichtet = truncated(fraction() * static_cast<double>(TryEscapingVariable));
     Pir_z = gewichtet;
     const int64_t p = truncated(fraction() * 100);
     Pir_z = ausgang(truncated(static_cast<double>(p) + static_cast<double>(gewichtet) / 100));
     switch (Pir_z) {
         case kEntkommen:
-            message(Piratentexte::RunText3());
+            message(texts::cached<Piratentexte::RunText3>());
             if (vorbei(mark)) return;
             CloseThisWindow = true;
             break;
         case kTeilweise:
             HidePirates = oneToAllButOne(app.NumberOfPirates);
-            appendLog(Piratentexte::RunText2());
-            appendLog(
-                texts::fillPlaceholder(Piratentexte::EscapeFewText(), "#HidePirates", HidePirates));
+            appendLog(texts::cached<Piratentexte::RunText2>());
+            appendLog(texts::fillPlaceholder(texts::cached<Piratentexte::EscapeFewText>(),
+                                             "#HidePirates", HidePirates));
             HidingPiratesMethode();
             if (app.NumberOfPirates == 0) CloseThisWindow = true;
             break;
         default:
-            appendLog(Piratentexte::RunText2());
+            appendLog(texts::cached<Piratentexte::RunText2>());
             break;
     }
     setBusy(false);
-    appendLog(Piratentexte::WhatShallWeDoText());
+    appendLog(texts::cached<Piratentexte::WhatShallWeDoText>());
 }
 
 }  // namespace Piratenmodul

@@ -23,17 +23,22 @@ void PiratenAnzahlMeldung() {
     const int64_t n = app.NumberOfPirates;
     if (n <= 0) return;
     // The fleet's title counts its ships, a single one included ("1 ships of …").
-    const std::string fleet =
-        texts::fillPlaceholder(Piratentexte::SarokinIntroMeldungMore(), "#NumberOfPirates", n);
-    const std::string title = app.SarokinsPiraten ? fleet : SarokinTexte::Piratenfenstertitel();
-    std::string line;
+    static thread_local std::string fleet;  // see steps::formed
+    static thread_local std::string ships;
+    const platform::IntText count(n);
     if (app.SarokinsPiraten) {
-        line = n == 1 ? Piratentexte::SarokinIntroMeldungOne() : fleet;
-    } else {
-        line = n == 1 ? Piratentexte::NumberOfShipsTextOne()
-                      : texts::fillPlaceholder(Piratentexte::NumberOfShipsTextMore(),
-                                               "#NumberOfPirates", n);
+        formed(fleet, texts::cached<Piratentexte::SarokinIntroMeldungMore>());
+        texts::fillPlaceholderInPlace(fleet, "#NumberOfPirates", count);
+    } else if (n != 1) {
+        formed(ships, texts::cached<Piratentexte::NumberOfShipsTextMore>());
+        texts::fillPlaceholderInPlace(ships, "#NumberOfPirates", count);
     }
+    const std::string& title =
+        app.SarokinsPiraten ? fleet : texts::cached<SarokinTexte::Piratenfenstertitel>();
+    const std::string& line =
+        app.SarokinsPiraten
+            ? (n == 1 ? texts::cached<Piratentexte::SarokinIntroMeldungOne>() : fleet)
+            : (n == 1 ? texts::cached<Piratentexte::NumberOfShipsTextOne>() : ships);
     imFenster([&](EncounterView& w) { w.setTitle(title); });
     imFenster([&](EncounterView& w) { w.setPiratentext(0, line); });
     imFenster([&](EncounterView& w) { w.setPlusLabelVisible(plusMarkerShown(n)); });
@@ -42,17 +47,19 @@ void PiratenAnzahlMeldung() {
 void Pir_aktualisierung() {
     App& app = App::instance();
     if (app.Zahlen(1) < 1) app.Zahlen(1) = 0;
-    const std::string cannons =
-        texts::fillPlaceholder(Piratentexte::NumberOfCannonsText(), "#Zahlen", app.Zahlen(1));
+    static thread_local std::string cannons;  // see steps::formed
+    static thread_local std::string seaworth;
+    static thread_local std::string orders;
+    formed(cannons, texts::cached<Piratentexte::NumberOfCannonsText>());
+    texts::fillPlaceholderInPlace(cannons, "#Zahlen", platform::IntText(app.Zahlen(1)));
     app.SchiffszustandErmitteln();
-    const std::string seaworth =
-        app.SchiffszustandStr + " (" + platform::intText(app.ShipStatus) + "%)";
+    formed(seaworth, app.SchiffszustandStr, " (", platform::IntText(app.ShipStatus), "%)");
     imFenster([&](EncounterView& w) { w.setPiratentext(2, cannons); });
     imFenster([&](EncounterView& w) { w.setSeaworth(1, seaworth); });
     if (app.Zahlen(1) == 0) {
         setButton(0, false);
-        imFenster(
-            [](EncounterView& w) { w.setPiratentext(1, Piratentexte::YourOrdersText() + " "); });
+        formed(orders, texts::cached<Piratentexte::YourOrdersText>(), " ");
+        imFenster([&](EncounterView& w) { w.setPiratentext(1, orders); });
     }
     if (app.ShipStatus < 1) {
         Piratenfenster_CloseMethod();

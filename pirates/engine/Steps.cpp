@@ -12,7 +12,7 @@ void replaceLog(const std::string& text) {
 }
 
 void appendLog(const std::string& text) {
-    imFenster([&](EncounterView& w) { w.setTextArea1(w.textArea1() + '\r' + text); });
+    imFenster([&](EncounterView& w) { w.appendTextArea1(text); });
 }
 
 void setBusy(bool visible) {

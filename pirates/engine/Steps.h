@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/App.h"
 #include "pirates/engine/Piratenmodul.h"
@@ -24,6 +25,17 @@ void appendLog(const std::string& text);
 void setBusy(bool visible);
 void setButton(int64_t index, bool enabled);
 void requestRepaint();
+
+// `into` becomes the pieces one after the other. The texts a step gives the window are
+// formed in buffers of the step's own (function-local, thread_local), which keep their
+// room from one encounter to the next, so a step allocates nothing once they have it.
+// A step never runs inside itself, and the window copies what it is given.
+template <typename... Pieces>
+const std::string& formed(std::string& into, const Pieces&... pieces) {
+    into.clear();
+    (into.append(std::string_view(pieces)), ...);
+    return into;
+}
 
 // A message box; the engine waits until the player has dismissed it.
 void message(const std::string& text);

@@ -14,26 +14,17 @@
 
 namespace quendal_test {
 
-// An encounter window without widgets for the size variant it is given: it holds what
-// the engine writes, with the window's texts at creation, is found by the engine from
-// open() until it closes, and counts every call the engine makes on it once closed.
-// The test (or the headless player) presses its buttons and ticks its timer.
-class EncounterWindowDouble : public EncounterView {
-    // A member of a control array; a missing one is a missing object, as in the window.
-    template <typename Array>
-    static auto& member(Array& controls, int64_t index) {
-        if (index < 0 || index >= static_cast<int64_t>(controls.size()))
-            throw platform::NilObjectException("no control member " + std::to_string(index));
-        return controls[static_cast<std::size_t>(index)];
-    }
-
+// An encounter window without widgets for the size variant it is given: the engine
+// finds it from open() until it closes. The test (or the headless player) presses its
+// buttons and ticks its timer; what it does with the engine's writes is the subclass's.
+class FindableEncounterWindow : public EncounterView {
   public:
-    explicit EncounterWindowDouble(int64_t variant = 0) : variant_(variant) {}
-    ~EncounterWindowDouble() override {
+    explicit FindableEncounterWindow(int64_t variant) : variant_(variant) {}
+    ~FindableEncounterWindow() override {
         if (installed_) Piratenmodul::setFinder({});
     }
-    EncounterWindowDouble(const EncounterWindowDouble&) = delete;
-    EncounterWindowDouble& operator=(const EncounterWindowDouble&) = delete;
+    FindableEncounterWindow(const FindableEncounterWindow&) = delete;
+    FindableEncounterWindow& operator=(const FindableEncounterWindow&) = delete;
 
     // The window is created: the engine finds it, and its opening runs.
     void open() {
@@ -47,6 +38,33 @@ class EncounterWindowDouble : public EncounterView {
     bool isOpen() const { return open_; }
     void press(int64_t index) { Piratenmodul::PiratenButton_Action(index); }
     void tick() { Piratenmodul::Timer1_Action(); }
+
+    void close() override {
+        if (!open_) return;
+        open_ = false;
+        Piratenmodul::Event_Close();
+    }
+
+  protected:
+    // A member of a control array; a missing one is a missing object, as in the window.
+    template <typename Array>
+    static auto& member(Array& controls, int64_t index) {
+        if (index < 0 || index >= static_cast<int64_t>(controls.size()))
+            throw platform::NilObjectException("no control member " + std::to_string(index));
+        return controls[static_cast<std::size_t>(index)];
+    }
+
+  private:
+    int64_t variant_;
+    bool open_ = false;
+    bool installed_ = false;
+};
+
+// The encounter window for tests: it holds what the engine writes, with the window's
+// texts at creation, and counts every call the engine makes on it once closed.
+class EncounterWindowDouble : public FindableEncounterWindow {
+  public:
+    explicit EncounterWindowDouble(int64_t variant = 0) : FindableEncounterWindow(variant) {}
 
     // ---- EncounterView ----
     void setTitle(const std::string& text) override {
@@ -87,10 +105,8 @@ class EncounterWindowDouble : public EncounterView {
         ++repaints;
     }
     void close() override {
-        if (!open_) return;
-        open_ = false;
-        ++closes;
-        Piratenmodul::Event_Close();
+        if (isOpen()) ++closes;
+        FindableEncounterWindow::close();
     }
 
     // What the window shows; the texts at creation first.
@@ -116,13 +132,9 @@ class EncounterWindowDouble : public EncounterView {
 
   private:
     void step(const std::string& name) {
-        if (!open_) ++callsAfterClose;
+        if (!isOpen()) ++callsAfterClose;
         if (onStep) onStep(name);
     }
-
-    int64_t variant_;
-    bool open_ = false;
-    bool installed_ = false;
 };
 
 }  // namespace quendal_test

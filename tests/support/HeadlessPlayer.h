@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -7,6 +8,8 @@
 #include "engine/Shell.h"
 #include "engine/StandInShell.h"
 #include "support/EncounterWindowDouble.h"
+#include "texts/Localization.h"
+#include "texts/Piratentexte.h"
 
 namespace quendal_test {
 
@@ -15,6 +18,46 @@ namespace quendal_test {
 // through the encounter engine, running away at once until they are gone. Its own
 // choices come from a generator of its own, so the game's draws stay the game's.
 class HeadlessPlayer : public Shell {
+    // The encounter window as the player needs it: the battle log and the orders'
+    // captions, which the engine reads back; what the window only shows is dropped. Its
+    // log is the player's buffer, which keeps its room from one encounter to the next.
+    class EncounterWindow : public FindableEncounterWindow {
+      public:
+        EncounterWindow(int64_t variant, std::string& log)
+            : FindableEncounterWindow(variant), log_(log) {
+            log_ = texts::cached<Piratentexte::WhatShallWeDoText>();
+        }
+        void setTitle(const std::string&) override {}
+        void setPiratentext(int64_t index, const std::string&) override { member(kLines, index); }
+        void setSeaworth(int64_t index, const std::string&) override { member(kSeaworth, index); }
+        std::string textArea1() const override { return log_; }
+        void setTextArea1(const std::string& text) override { log_ = text; }
+        void appendTextArea1(const std::string& text) override {
+            log_.append(1, '\r').append(text);
+        }
+        void setPiratenButtonEnabled(int64_t index, bool) override { member(kOrders, index); }
+        std::string piratenButtonCaption(int64_t index) const override {
+            switch (member(kOrders, index)) {
+                case 0:
+                    return texts::cached<Piratentexte::Kampfbefehl>();
+                case 1:
+                    return texts::cached<Piratentexte::AbhauBefehl>();
+                default:
+                    return texts::cached<Piratentexte::OverBoardBefehl>();
+            }
+        }
+        void setProgressWheel1Visible(bool) override {}
+        void setPlusLabelVisible(bool) override {}
+        void requestRepaint() override {}
+
+      private:
+        // The control arrays' members, by index.
+        static constexpr std::array<int, 3> kLines{0, 1, 2};
+        static constexpr std::array<int, 2> kSeaworth{0, 1};
+        static constexpr std::array<int, 3> kOrders{0, 1, 2};
+        std::string& log_;
+    };
+
   public:
     HeadlessPlayer(App& app, uint64_t seed) : app_(app), choices_(seed) { app_.setShell(this); }
     ~HeadlessPlayer() override { app_.setShell(nullptr); }
@@ -80,7 +123,7 @@ class HeadlessPlayer : public Shell {
     // Orders at once, so the attackers never fire; a failed run costs nothing.
     void runFrom(int64_t variant) {
         ++encounters;
-        EncounterWindowDouble window(variant);
+        EncounterWindow window(variant, encounterLog_);
         window.open();
         while (window.isOpen()) window.press(1);
     }
@@ -102,6 +145,7 @@ class HeadlessPlayer : public Shell {
 
     App& app_;
     std::mt19937_64 choices_;
+    std::string encounterLog_;
 };
 
 }  // namespace quendal_test
