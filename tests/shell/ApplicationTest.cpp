@@ -113,7 +113,8 @@ TEST_F(Application, TheMainWindowCarriesTheMenuBarWithTheScreensTitles) {
     EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 1);
     emit bar->menuOf("CommandsMenu")->aboutToShow();
     bar->action("HideCompradorMenuitem")->trigger();
-    QCoreApplication::processEvents();
+    // The command runs once the menu has closed; the window renders in the turn after it.
+    for (int turn = 0; turn < 2; ++turn) QCoreApplication::processEvents();
     EXPECT_EQ(Fenster1::find()->PagePanel1().currentIndex(), 0);
 }
 
