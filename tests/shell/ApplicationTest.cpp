@@ -130,6 +130,7 @@ TEST_F(Application, DocumentsOnTheCommandLineAreOpenedAfterTheStart) {
         std::filesystem::path(home.home.path().toStdString()) / "Voyage.quendal";
     std::ofstream(game) << "#1861-05-15#\n\"Dent & Co\"\n\"Manila\"\n";
     openDocuments(*app, {home.home.path().toStdString() + "/Plan.pages", game});
+    QCoreApplication::processEvents();  // the window renders once the event loop comes round
     EXPECT_EQ(messages, std::vector<std::string>{"Sorry, Quendal can't handle iWork files!"});
     EXPECT_EQ(Fenster1::find()->Fenstertext(0).text(), "Dent & Co");
     EXPECT_EQ(Fenster1::find()->Textwert(0).text(), "Manila");
