@@ -27,7 +27,8 @@ QFont monaco(int points);
 class ZebulorSheet : public platform::Sheet {
     Q_OBJECT
   public:
-    // parent nullptr: the main window.
+    // parent nullptr: the main window. Sheets show no title-bar buttons; the message
+    // window, a dialog of its own, has its minimise button.
     ZebulorSheet(const char* name, QSize size, const std::string& title, QWidget* parent,
                  bool minimizeButton);
 

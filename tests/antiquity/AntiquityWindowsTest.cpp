@@ -121,6 +121,22 @@ TEST_F(AntiquityWindowTest, Layouts) {
                   {"PushButton1(1)", {142, 119, 69, 20}, "Check"}});
 }
 
+TEST_F(AntiquityWindowTest, OnlyTheMessageWindowHasATitleBarButton) {
+    const auto buttons = [](QWidget& w) {
+        return w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                  Qt::WindowCloseButtonHint);
+    };
+    EXPECT_EQ(buttons(ZebMsgfenster::instance()), Qt::WindowMinimizeButtonHint);
+    for (QWidget* sheet :
+         std::vector<QWidget*>{&ZebDialogfenster::instance(), &Jahresberichtsfenster::instance(),
+                               &ZebulorDialogFenster::instance(), &ZebulorSpielfenster::instance(),
+                               &ZebulorEndfenster::instance(), &ZebulorAdviseWindow::instance(),
+                               &ZebulorStartfenster::instance(), &ZufallswortFenster::instance()}) {
+        EXPECT_EQ(buttons(*sheet), Qt::WindowFlags()) << sheet->objectName().toStdString();
+        EXPECT_EQ(sheet->windowType(), Qt::Dialog);
+    }
+}
+
 TEST_F(AntiquityWindowTest, SheetsOnThePlayWindowAreItsChildren) {
     ZebulorSpielfenster& play = ZebulorSpielfenster::instance();
     EXPECT_EQ(ZebMsgfenster::instance().parentWidget(), &play);
