@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing;
+# further packages may be named on the command line (scripts/deps.sh xvfb openbox).
 set -euo pipefail
 # libclang-rt-14-dev: clang's sanitizer and libFuzzer runtimes (the test build and the
 # fuzz target of the file readers); desktop-file-utils and shared-mime-info: the install
 # test validates the desktop entry and builds the MIME database of the saved-game type.
 packages=(cmake clang g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core libclang-rt-14-dev desktop-file-utils shared-mime-info)
+          libbenchmark-dev fonts-dejavu-core libclang-rt-14-dev desktop-file-utils shared-mime-info
+          "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
