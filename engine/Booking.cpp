@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/App.h"
+#include "platform/core/Failures.h"
 #include "platform/core/Saturating.h"
 
 void App::BuyMethod() {
@@ -36,6 +39,10 @@ void App::SellMethod() {
 }
 
 void App::TransferMethod() {
+    // Goods 0 to 3 only: the per-goods arrays keep a fifth, spare element.
+    if (ToDealWith < 0 || ToDealWith > 3)
+        throw platform::OutOfBoundsException("good " + std::to_string(ToDealWith) +
+                                             " is no good to transfer (0 to 3)");
     const int64_t q = ToTransfer;
     if (q > 0 && (TransferDirection == 0 || TransferDirection == 1)) {
         auto& from = TransferDirection == 0 ? Statistik1 : Statistik0;

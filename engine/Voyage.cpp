@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/App.h"
 #include "engine/Draws.h"
 #include "pirates/engine/Piratenmodul.h"
+#include "platform/core/Failures.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Saturating.h"
 #include "texts/Localization.h"
@@ -15,6 +17,11 @@ constexpr int64_t kMostPirates = 48;
 }  // namespace
 
 void App::HafenVerlassenMethod() {
+    // A loaded game or a cheat may hand over any number: only a port is a destination
+    // (7, at sea, is none), and nothing changes before that is known.
+    if (NeuerOrt < 0 || NeuerOrt > 6)
+        throw platform::OutOfBoundsException("destination " + std::to_string(NeuerOrt) +
+                                             " is no port (0 to 6)");
     if (IsOverload) {
         // The destination was set by the caller; a refused departure must not let
         // the next location refresh move the ship without sailing.

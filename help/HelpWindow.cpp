@@ -13,6 +13,7 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 
 namespace {
 
@@ -47,13 +48,9 @@ void setPageColours(QWidget* text) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(const help::Design& design)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowMaximizeButtonHint),
-      design_(design) {
+HelpWindow::HelpWindow(const help::Design& design) : QWidget(nullptr), design_(design) {
+    shell::frameWindow(this, design.name);
     platform::makeFloating(this);
-    setObjectName(QString::fromLatin1(design.name));
     // The title is how the shell finds the window: set first, never changed.
     platform::setWindowCaption(this, design.title({}));
     setMinimumSize(design.minimum);

@@ -8,6 +8,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/ElderMorrekTexte.h"
 
 namespace {
@@ -29,6 +30,7 @@ ElderMorrekFenster1Slider* ElderMorrekFenster1Slider::find() {
 
 ElderMorrekFenster1Slider::ElderMorrekFenster1Slider()
     : MoneylenderSheet(moneylender::typedLoanLayout()) {
+    shell::frameWindow(this, "ElderMorrekFenster1Slider");
     platform::onPlayerTextEdit(&EditField1(), [this](const QString&) { EditField1_TextChange(); });
 }
 

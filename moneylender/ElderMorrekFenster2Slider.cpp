@@ -4,6 +4,7 @@
 #include "moneylender/MoneylenderRules.h"
 #include "moneylender/SliderAmount.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ ElderMorrekFenster2Slider* ElderMorrekFenster2Slider::find() {
 }
 
 ElderMorrekFenster2Slider::ElderMorrekFenster2Slider()
-    : MoneylenderSheet(moneylender::allSliderLayout()) {}
+    : MoneylenderSheet(moneylender::allSliderLayout()) {
+    shell::frameWindow(this, "ElderMorrekFenster2Slider");
+}
 
 void ElderMorrekFenster2Slider::Event_Open() {
     const App& app = App::instance();

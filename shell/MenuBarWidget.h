@@ -33,6 +33,8 @@ class MenuBarWidget : public QMenuBar {
     QAction* action(const std::string& name, int64_t index = -1) const;
     // The menu under a title ("CommandsMenu"), or nullptr.
     QMenu* menuOf(const std::string& titleName) const;
+    // The items the bar shows.
+    Menu& menu() const { return menu_; }
 
   private:
     struct Entry {

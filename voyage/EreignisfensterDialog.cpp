@@ -12,6 +12,7 @@
 #include "platform/widgets/WindowSlot.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/GeldTexte.h"
 #include "texts/Languages.h"
@@ -55,10 +56,8 @@ std::optional<Question> questionFor(int64_t frage) {
 }  // namespace
 
 EreignisfensterDialog::EreignisfensterDialog() : Sheet(QSize(300, 157)) {
-    setObjectName(QStringLiteral("EreignisfensterDialog"));
     platform::setWindowCaption(this, Languages::Ereignisfrage());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowMinimizeButtonHint);
+    shell::frameWindow(this, "EreignisfensterDialog");
     CreateControls();
     Event_Open();
 }

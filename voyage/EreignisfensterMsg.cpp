@@ -9,12 +9,14 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Saturating.h"
 #include "platform/widgets/Captions.h"
+#include "platform/widgets/FloatingWindow.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/Languages.h"
 
 namespace {
@@ -39,10 +41,11 @@ QLabel* label(QWidget* parent, const QString& name, const QRect& rect, const QSt
 
 }  // namespace
 
-EreignisfensterMsg::EreignisfensterMsg()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
-    setObjectName(QStringLiteral("EreignisfensterMsg"));
+// A floating tool window: it stays above the main window without blocking it, and no
+// sheet on the main window blocks it (a window of the main window would be).
+EreignisfensterMsg::EreignisfensterMsg() : QWidget(nullptr) {
+    shell::frameWindow(this, "EreignisfensterMsg");
+    platform::makeFloating(this);
     platform::setWindowCaption(this, Languages::EreignisMsg());
     setFixedSize(300, 157);
     CreateControls();
@@ -52,7 +55,12 @@ EreignisfensterMsg::EreignisfensterMsg()
 EreignisfensterMsg& EreignisfensterMsg::instance() {
     const bool fresh = slot().find() == nullptr;
     EreignisfensterMsg& window = slot().get();
-    if (fresh) window.show();
+    if (fresh) {
+        // Placed before it is first shown: moved only once the window manager has
+        // framed it, a fresh window would stand lower than a reused one.
+        window.placeAtStoredPosition();
+        window.show();
+    }
     return window;
 }
 
@@ -92,13 +100,18 @@ void EreignisfensterMsg::Event_Open() {
 
 void EreignisfensterMsg::ZeigeNachricht() {
     App& app = App::instance();
-    move(static_cast<int>(app.FensterpositionenH(1)), static_cast<int>(app.FensterpositionenV(1)));
+    placeAtStoredPosition();
     text_->setText(platform::displayText(app.EreignisNachrichtText()));
     code_->setText(QString::fromStdString(platform::intText(app.Nachricht)));
     // A message from a later event must not hide behind the windows opened since.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+}
+
+void EreignisfensterMsg::placeAtStoredPosition() {
+    const App& app = App::instance();
+    move(static_cast<int>(app.FensterpositionenH(1)), static_cast<int>(app.FensterpositionenV(1)));
 }
 
 void EreignisfensterMsg::EreignisButton_Action() {

@@ -12,9 +12,10 @@ class UpDownArrows;
 }
 
 // The comprador's message window: one sentence about an event of the voyage or the
-// arrival, chosen by App.Nachricht. It has no parent and is not modal, so the turn goes
-// on while it stands and window-modal sheets on the main window never block it. There
-// is one at a time; a later message replaces the text of the open one.
+// arrival, chosen by App.Nachricht. A floating tool window (platform::makeFloating): it
+// stays above the main window and is not modal, so the turn goes on while it stands, and
+// having no parent, window-modal sheets on the main window never block it. There is one
+// at a time; a later message replaces the text of the open one, at the same place.
 class EreignisfensterMsg : public QWidget {
     Q_OBJECT
   public:
@@ -47,6 +48,8 @@ class EreignisfensterMsg : public QWidget {
   private:
     void CreateControls();
     void Event_Open();
+    // App.FensterpositionenH(1), App.FensterpositionenV(1): the window's frame.
+    void placeAtStoredPosition();
 
     QPushButton* button_ = nullptr;
     platform::UpDownArrows* arrows_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/Languages.h"
 #include "texts/Ortsnamentexte.h"
@@ -31,10 +32,8 @@ constexpr int64_t kPrompt = 1;
 }  // namespace
 
 LeavePort::LeavePort() : Sheet(leavePortCreationGeometry().window) {
-    setObjectName(QStringLiteral("LeavePort"));
     platform::setWindowCaption(this, CommandswindowBefehle::Befehl5());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    shell::frameWindow(this, "LeavePort");
     CreateControls();
     Event_Open();
 }

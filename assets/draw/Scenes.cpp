@@ -1,7 +1,9 @@
 // The larger pictures: the encounter's sea and pirate junks, the splash harbour and the
-// framed product picture of About, the ship offer and the end of the game.
+// product picture behind About, the ship offer and the end of the game.
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 
 #include "assets/draw/Painters.h"
 
@@ -93,45 +95,49 @@ void splashScene(QPainter& p, const QSizeF& size, const Look&) {
     frameLine(p, r, c.outline, 6);
 }
 
+// A backdrop, not a framed picture: the About window sets the product's name across
+// its upper half and the version block over its lower left, so those stay quiet (a pale
+// sky, a calm sea), the ship sails in the lower right below the name, and every edge
+// fades into the window so that no frame meets the texts around it.
 void productPicture(QPainter& p, const QSizeF& size, const Look& look) {
     const Palette& c = palette(look.dark);
     const qreal w = size.width(), h = size.height();
-    const QRectF oval(w * 0.02, h * 0.02, w * 0.96, h * 0.96);
-    const qreal band = h * 0.05;
+    const qreal hy = h * 0.62;
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient brass(oval.topLeft(), oval.bottomRight());
-    brass.setColorAt(0, c.brassLight);
-    brass.setColorAt(0.5, c.brass);
-    brass.setColorAt(1, c.brass.darker(150));
-    p.setPen(QPen(c.outline, 1));
-    p.setBrush(brass);
-    p.drawEllipse(oval);
 
-    const QRectF window = oval.adjusted(band, band, -band, -band);
-    QPainterPath inner;
-    inner.addEllipse(window);
-    p.save();
-    p.setClipPath(inner);
-    const QRectF scene(QPointF(), size);
-    skyAndSea(p, scene, c, 0.58);
-    const qreal hy = h * 0.58;
-    if (look.dark) {
-        sunGlow(p, QPointF(w * 0.7, h * 0.26), h * 0.22, c.foam);
-        p.setPen(Qt::NoPen);
-        p.setBrush(mix(c.foam, c.paper, 0.1));
-        p.drawEllipse(QPointF(w * 0.7, h * 0.26), h * 0.055, h * 0.055);
-    } else {
-        sunGlow(p, QPointF(w * 0.72, hy - h * 0.06), h * 0.3, c.brassLight);
-    }
-    island(p, hy, w * 0.02, w * 0.36, h * 0.12, mix(c.hills, c.sky, 0.3));
-    island(p, hy, w * 0.76, w * 1.0, h * 0.06, mix(c.hills, c.sky, 0.5));
-    junk(p, QRectF(w * 0.14, h * 0.42, w * 0.22, h * 0.27), c, true, 0.15);
-    clipper(p, QRectF(w * 0.36, h * 0.12, w * 0.44, h * 0.72), c, false);
-    p.restore();
-    p.setPen(QPen(c.outline, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(window);
-    compassRose(p, QPointF(w * 0.13, h * 0.8), h * 0.13, c);
+    const QColor high = look.dark ? mix(c.skyHigh, c.sky, 0.15) : mix(c.skyHigh, c.foam, 0.55);
+    QLinearGradient sky(QPointF(0, 0), QPointF(0, hy));
+    sky.setColorAt(0, high);
+    sky.setColorAt(0.7, mix(high, c.sky, 0.35));
+    sky.setColorAt(1, mix(high, c.sky, 0.8));
+    p.fillRect(QRectF(0, 0, w, hy), sky);
+    sunGlow(p, QPointF(w * 0.7, hy), h * 0.3, withAlpha(look.dark ? c.foam : c.brassLight, 90));
+
+    const QRectF water(0, hy, w, h - hy);
+    QLinearGradient sea(water.topLeft(), water.bottomLeft());
+    sea.setColorAt(0, mix(c.sea, c.sky, 0.45));
+    sea.setColorAt(1, mix(c.sea, c.seaDeep, 0.35));
+    p.fillRect(water, sea);
+    waveRows(p, water, withAlpha(c.foam, 70), std::max(1.0, w / 400));
+    island(p, hy, w * 0.52, w * 0.78, h * 0.05, mix(c.hills, c.sky, 0.55));
+    island(p, hy, w * 0.84, w * 1.04, h * 0.035, mix(c.hills, c.sky, 0.65));
+
+    // Masts below the name's band, the hull clear of the version block.
+    clipper(p, QRectF(w * 0.5, h * 0.5, w * 0.38, h * 0.46), c, false);
+
+    // Fade all four edges out.
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    const auto fade = [&](QPointF from, QPointF to) {
+        QLinearGradient edge(from, to);
+        edge.setColorAt(0, QColor(0, 0, 0, 0));
+        edge.setColorAt(0.14, QColor(0, 0, 0, 255));
+        edge.setColorAt(0.86, QColor(0, 0, 0, 255));
+        edge.setColorAt(1, QColor(0, 0, 0, 0));
+        p.fillRect(QRectF(0, 0, w, h), edge);
+    };
+    fade(QPointF(0, 0), QPointF(w, 0));
+    fade(QPointF(0, 0), QPointF(0, h));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 }  // namespace draw

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 
@@ -35,6 +39,46 @@ QFont systemFont(int points, bool bold) {
     font.setPixelSize(points);
     font.setBold(bold);
     return font;
+}
+
+namespace {
+
+// Fusion and the common desktop styles indent a group box's caption by this much.
+constexpr int kCaptionIndent = 8;
+constexpr int kSmallestFont = 8;
+
+int widestLine(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+}  // namespace
+
+QFont fittingFont(QFont designFont, const QString& text, int width) {
+    while (designFont.pixelSize() > kSmallestFont && widestLine(designFont, text) > width)
+        designFont.setPixelSize(designFont.pixelSize() - 1);
+    return designFont;
+}
+
+int textWidth(const QLabel* label) {
+    return label->contentsRect().width() - 2 * label->margin();
+}
+
+int captionWidth(const QGroupBox* box) {
+    return box->width() - 2 * kCaptionIndent;
+}
+
+void showWhole(QLabel* label, const QFont& designFont) {
+    const QFont font = fittingFont(designFont, label->text(), textWidth(label));
+    if (font != label->font()) label->setFont(font);
+}
+
+void showWhole(QGroupBox* box, const QFont& designFont) {
+    const QFont font = fittingFont(designFont, box->title(), captionWidth(box));
+    if (font != box->font()) box->setFont(font);
 }
 
 QFont namedFont(const QString& family, int points, bool bold) {

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+class QGroupBox;
+class QLabel;
 class QWidget;
 
 // Geometry of the layout tables: positions and sizes are in points, which are Qt's
@@ -47,5 +49,17 @@ inline QFont smallSystemFont() {
 // A font of the given family at a size in points; an empty family or "System" is the
 // system font, "Courier" and "Monaco" the desktop's fixed-pitch font.
 QFont namedFont(const QString& family, int points, bool bold = false);
+
+// Texts that must show whole in a fixed rectangle (a window that cannot grow): the font
+// steps down a point at a time, to 8 points at the least, until every line of the text
+// fits the width. The design font is where each fitting starts, so a shorter text gets
+// it back.
+QFont fittingFont(QFont designFont, const QString& text, int width);
+// The width a label's text has, and a group box's caption (the caption stands indented
+// from both edges of its box).
+int textWidth(const QLabel* label);
+int captionWidth(const QGroupBox* box);
+void showWhole(QLabel* label, const QFont& designFont);
+void showWhole(QGroupBox* box, const QFont& designFont);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/widgets/MainWindow.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ void setMainWindow(QWidget* window) {
 
 QWidget* mainWindow() {
     return registered().data();
+}
+
+bool canPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace platform

@@ -9,4 +9,7 @@ namespace platform {
 void setMainWindow(QWidget* window);
 QWidget* mainWindow();  // nullptr when none is registered or it was deleted
 
+// False where the desktop does not let a program place its own windows (Wayland).
+bool canPlaceWindows();
+
 }  // namespace platform

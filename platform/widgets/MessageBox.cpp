@@ -1,7 +1,9 @@
 #include "platform/widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include "platform/widgets/Captions.h"
@@ -30,7 +32,13 @@ void messageBox(const std::string& text) {
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setTextFormat(Qt::PlainText);  // a "<" in a game text stays a "<"
     box.setText(displayText(text));
-    box.setStandardButtons(QMessageBox::Ok);
+    box.setIcon(QMessageBox::NoIcon);
+    // A plain "OK", as on every window of the game: no standard button, whose caption
+    // the desktop translates and whose face some styles give an icon.
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setIcon(QIcon());
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();
 }

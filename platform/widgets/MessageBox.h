@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Shows one text modally with an OK button and returns when it is dismissed.
+// Shows one text modally with one plain "OK" button (no icon on the box or the button)
+// and returns when it is dismissed.
 // Texts keep CR as their line separator; the box shows CR and CRLF as a line break
 // and the text as plain text. The box is attached to the registered main window
 // (platform::setMainWindow), else to the active window.

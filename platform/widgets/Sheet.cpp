@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <optional>
@@ -14,6 +15,13 @@
 #include "platform/widgets/WindowSlot.h"
 
 namespace platform {
+
+QPoint sheetPosition(const QWidget* window, int sheetWidth) {
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    const QWidget* content = main && main->centralWidget() ? main->centralWidget() : window;
+    const QRect area = window->geometry();
+    return {area.left() + (area.width() - sheetWidth) / 2, content->mapToGlobal(QPoint(0, 0)).y()};
+}
 
 Sheet::Sheet(QSize contentSize, QWidget* parent) : QDialog(parent ? parent : mainWindow()) {
     setFixedSize(contentSize);
@@ -99,7 +107,23 @@ void Sheet::closeEvent(QCloseEvent* event) {
 
 void Sheet::showEvent(QShowEvent* event) {
     clearAutoDefaults();
+    placeOnParent();
     QDialog::showEvent(event);
+}
+
+void Sheet::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // A sheet that takes the width of its size class as it opens stays centred.
+    if (isVisible()) placeOnParent();
+}
+
+void Sheet::placeOnParent() {
+    QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!window || !window->isVisible() || !canPlaceWindows()) return;
+    // move() places the frame, so the title bar a window manager adds stays below the
+    // main window's toolbar; the frame's left border is allowed for.
+    const QPoint place = sheetPosition(window, width()) - QPoint(geometry().x() - pos().x(), 0);
+    if (pos() != place) move(place);
 }
 
 bool Sheet::event(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QSize>
@@ -19,7 +20,16 @@
 // - A window that needs other rules overrides pressDefault() and pressCancel().
 // - No push button is an auto-default button, so focus never moves the default.
 // Code that closes the sheet (close(), accept(), reject(), done()) always closes it.
+//
+// Placement: a sheet of the main window stands centred on it horizontally with its
+// frame's top at the top of the main window's content (below the toolbar), at every
+// showing and whenever its size changes, whatever its size class (sheetPosition).
 namespace platform {
+
+// Where a sheet this wide stands on the window, in screen coordinates: the left edge of
+// its content so that it is centred on the window's content, and the top of its frame
+// at the top of the window's content (a main window's central widget).
+QPoint sheetPosition(const QWidget* window, int sheetWidth);
 
 class Sheet : public QDialog {
     Q_OBJECT
@@ -55,11 +65,13 @@ class Sheet : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
     static void press(QPushButton* button);
     void clearAutoDefaults();
+    void placeOnParent();
 
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;

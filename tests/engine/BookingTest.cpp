@@ -1,3 +1,4 @@
+#include "platform/core/Failures.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -93,6 +94,24 @@ TEST_P(Transfer, MovesOnlyPositiveQuantitiesInAKnownDirection) {
     EXPECT_EQ(app.Statistik0(2), GetParam().aboard);
     EXPECT_EQ(app.Statistik1(2), GetParam().stored);
     EXPECT_GT(app.Sarokin, sarokin);  // refreshed in every case
+}
+
+// The spare fifth element of the per-goods arrays is no good: a transfer of good 4 (or
+// any other number outside 0 to 3) fails before any stock moves or the window refreshes.
+TEST_F(Booking, ATransferOfNoGoodFailsBeforeAnythingMoves) {
+    for (int64_t good : {4, -1, 5}) {
+        app.Statistik0(2) = 10;
+        app.Statistik1(2) = 20;
+        app.ToDealWith = good;
+        app.TransferDirection = 1;
+        app.ToTransfer = 5;
+        const int64_t sarokin = app.Sarokin;
+        EXPECT_THROW(app.TransferMethod(), platform::OutOfBoundsException) << good;
+        EXPECT_EQ(app.Statistik0(4), 0);
+        EXPECT_EQ(app.Statistik1(4), 0);
+        EXPECT_EQ(app.Statistik0(2), 10);
+        EXPECT_EQ(app.Sarokin, sarokin);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Transfer,

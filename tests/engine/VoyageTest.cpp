@@ -1,3 +1,4 @@
+#include "platform/core/Failures.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -56,6 +57,37 @@ TEST_F(Voyage, TheCurrentPortIsRefusedWithTheEventMessage) {
               std::vector<std::string>{"You're already in Hong Kong, Quendal."});
     EXPECT_EQ(app.Month, 1);
 }
+
+// A destination that is no port (a loaded file or a cheat may hold any number) fails
+// before the month, the report, the toolbar or the location change.
+class NoPort : public Voyage, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(NoPort, FailsBeforeAnythingChanges) {
+    for (bool overloaded : {false, true}) {
+        app.Statistik0(3) = overloaded ? 61 : 0;
+        app.aktualisieren();
+        const std::string report = app.Hauptfenster.CompradorText;
+        const bool qtrad = app.Hauptfenster.toolbar.QTrad;
+        app.NeuerOrt = GetParam();
+        EXPECT_THROW(app.HafenVerlassenMethod(), platform::OutOfBoundsException);
+        EXPECT_EQ(app.NeuerOrt, GetParam());
+        EXPECT_EQ(app.Month, 1);
+        EXPECT_EQ(app.AktuellerOrt, 0);
+        EXPECT_EQ(app.Nachricht, 0);
+        EXPECT_EQ(app.Hauptfenster.CompradorText, report);
+        EXPECT_EQ(app.Hauptfenster.toolbar.QTrad, qtrad);
+        EXPECT_TRUE(shell.messages.empty());
+        EXPECT_TRUE(shell.eventMessages.empty());
+    }
+    // The game goes on: the next departure to a port sails.
+    app.Statistik0(3) = 0;
+    app.aktualisieren();
+    sail(6, join(quendal_test::quietVoyage(), quietArrival()));
+    EXPECT_EQ(app.AktuellerOrt, 6);
+    EXPECT_EQ(app.Month, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, NoPort, ::testing::Values(7, 8, -1, INT64_MIN));
 
 struct StormCase {
     double roll;

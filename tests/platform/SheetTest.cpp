@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -289,6 +291,30 @@ TEST(Sheet, OtherModifiersLeaveReturnAndEscapeAlone) {
     QTest::keyClick(&sheet, Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_EQ(sheet.okPresses + sheet.cancelPresses, 0);
     EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(Sheet, StandsCentredOnTheMainWindowBelowItsToolbarAtEveryWidth) {
+    QMainWindow main;
+    main.addToolBar(QStringLiteral("Bar"))->addAction(QStringLiteral("Buy"));
+    auto* content = new QWidget;
+    content->setFixedSize(595, 374);
+    main.setCentralWidget(content);
+    main.move(200, 120);
+    main.show();
+    platform::setMainWindow(&main);
+    TestSheet sheet;
+    sheet.show();
+    const int top = content->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_GT(top, main.geometry().top());  // below the toolbar
+    const int left = main.geometry().left();
+    EXPECT_EQ(sheet.frameGeometry().top(), top);
+    EXPECT_EQ(sheet.geometry().left(), left + (main.width() - 300) / 2);
+    // A sheet that takes another width as it opens stays centred.
+    sheet.setFixedSize(450, 157);
+    EXPECT_EQ(sheet.frameGeometry().top(), top);
+    EXPECT_EQ(sheet.geometry().left(), left + (main.width() - 450) / 2);
+    EXPECT_EQ(platform::sheetPosition(&main, 630), QPoint(left + (main.width() - 630) / 2, top));
+    platform::setMainWindow(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "VoyageTestSupport.h"
+#include "platform/widgets/FloatingWindow.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/UpDownArrows.h"
@@ -63,13 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{1, 5, ""}, MessageCase{13, 5, ""}, MessageCase{22, 5, ""},
         MessageCase{-3, 5, ""}, MessageCase{100, 5, ""}));
 
-TEST_F(VoyageWindowTest, MessageWindowIsAFreeStandingNonModalWindowAtTheStoredPlace) {
+TEST_F(VoyageWindowTest, MessageWindowIsAFloatingNonModalToolWindowAtTheStoredPlace) {
+    QWidget main;
+    main.show();
+    platform::setMainWindow(&main);
     portState();
     app.Nachricht = 20;
     app.shell().showEventMessage();
     EreignisfensterMsg& window = *EreignisfensterMsg::find();
 
+    // Raised over the main window whenever that becomes active, blocking nothing and
+    // blocked by none of its sheets.
     EXPECT_EQ(window.parentWidget(), nullptr);
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    EXPECT_TRUE(platform::isFloating(&window));
+    ASSERT_NE(main.windowHandle(), nullptr);
+    EXPECT_EQ(platform::floatingWindowsOver(main.windowHandle()), std::vector<QWidget*>{&window});
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
     EXPECT_EQ(window.windowTitle(), QString("Comprador's Message"));
     EXPECT_EQ(window.size(), QSize(300, 157));
@@ -82,6 +92,8 @@ TEST_F(VoyageWindowTest, MessageWindowIsAFreeStandingNonModalWindowAtTheStoredPl
     EXPECT_EQ(window.StaticText1().geometry(), QRect(172, 118, 27, 20));
     EXPECT_EQ(window.Canvas1().geometry(), QRect(20, 105, 32, 32));
     EXPECT_EQ(window.Canvas1().focusPolicy(), Qt::NoFocus);
+    delete &window;
+    platform::setMainWindow(nullptr);
 }
 
 TEST_F(VoyageWindowTest, ALaterMessageReplacesTheTextInTheSameWindowAndPlacesItAgain) {

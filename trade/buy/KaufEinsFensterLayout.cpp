@@ -11,6 +11,7 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/GeldTexte.h"
 #include "trade/buy/BuyControls.h"
 #include "trade/buy/KaufEinsFenster.h"
@@ -35,6 +36,7 @@ KaufEinsFenster* KaufEinsFenster::find() {
 
 // Designed at its widest; the opening narrows it for the smaller window sizes.
 KaufEinsFenster::KaufEinsFenster() : buy::PurchaseSheet({630, 242}) {
+    shell::frameWindow(this, "KaufEinsFenster");
     CreateControls();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/GeldTexte.h"
 #include "trade/buy/BuyControls.h"
 #include "trade/buy/KaufFenster.h"
@@ -48,6 +49,7 @@ KaufFenster* KaufFenster::find() {
 }
 
 KaufFenster::KaufFenster() : buy::PurchaseSheet({450, 442}) {
+    shell::frameWindow(this, "KaufFenster");
     CreateControls();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "trade/buy/TradeControls.h"
 #include "trade/sell/VerkaufEinsFenster.h"
 
@@ -39,6 +40,7 @@ VerkaufEinsFenster* VerkaufEinsFenster::find() {
 
 // Designed at its narrowest; the opening widens it for the larger window sizes.
 VerkaufEinsFenster::VerkaufEinsFenster() : sell::SaleSheet({450, 239}) {
+    shell::frameWindow(this, "VerkaufEinsFenster");
     CreateControls();
 }
 

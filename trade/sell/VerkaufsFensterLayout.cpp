@@ -9,6 +9,7 @@
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/Warentexte.h"
 #include "trade/buy/TradeControls.h"
 #include "trade/sell/VerkaufsFenster.h"
@@ -63,6 +64,7 @@ VerkaufsFenster* VerkaufsFenster::find() {
 
 // Designed at its widest; the opening narrows it for the smaller window sizes.
 VerkaufsFenster::VerkaufsFenster() : sell::SaleSheet({630, 538}) {
+    shell::frameWindow(this, "VerkaufsFenster");
     CreateControls();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/Languages.h"
 #include "texts/quendaltexte.h"
 #include "ui/lifecycle/SizeClass.h"
@@ -70,9 +71,7 @@ void setTextColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 AboutWindow::AboutWindow() : QDialog(platform::mainWindow()), anchors_(kDesignSize) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
+    shell::frameWindow(this, "AboutWindow");
     platform::setWindowCaption(this, Languages::AboutTitel());
     resize(kDesignSize);
     setMinimumSize(64, 64);

@@ -9,6 +9,7 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/Endtexte.h"
 #include "texts/Languages.h"
 
@@ -89,6 +90,7 @@ const Design kDesign[] = {
 }  // namespace
 
 Endwindow640::Endwindow640() : platform::Sheet(QSize(570, 330)) {
+    shell::frameWindow(this, "Endwindow640");
     platform::setWindowCaption(this, Endtexte::FinalStatusText());
     CreateControls();
 }

@@ -8,6 +8,7 @@
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/GeldTexte.h"
 #include "texts/Languages.h"
 #include "texts/quendaltexte.h"
@@ -47,7 +48,7 @@ const QRect kPrompt{13, 14, 303, 20};
 }  // namespace
 
 NeuesSpielFenster640::NeuesSpielFenster640() : platform::Sheet(QSize(340, 235)) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    shell::frameWindow(this, "NeuesSpielFenster640");
     platform::setWindowCaption(this, Languages::FileNew());
     CreateControls();
     platform::onEvent(this, &QDialog::finished, [this] { Event_Close(); });

@@ -12,6 +12,7 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/quendaltexte.h"
 #include "ui/lifecycle/SizeClass.h"
 
@@ -46,8 +47,7 @@ QFont titleFont(int points) {
 }  // namespace
 
 StartFenster::StartFenster() : QDialog(platform::mainWindow()), anchors_(kDesignSize) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    shell::frameWindow(this, "StartFenster");
     setWindowTitle(QStringLiteral("Quendal!"));
     setFixedSize(kDesignSize);
     CreateControls();

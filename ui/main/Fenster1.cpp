@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "engine/App.h"
+#include "platform/core/Failures.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/MainWindow.h"
+#include "shell/MenuBarWidget.h"
+#include "shell/WindowFrames.h"
 
 namespace {
 
@@ -49,12 +52,8 @@ Fenster1::Fenster1() {
 Fenster1::~Fenster1() = default;
 
 void Fenster1::Layout() {
-    setObjectName(QStringLiteral("Fenster1"));
+    shell::frameWindow(this, "Fenster1");
     setWindowTitle(QStringLiteral("Quendal (macOS) Remake"));
-    // Minimize and close (which asks like Quit); no zoom: the size is fixed.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     content_ = new mainwindow::ContentArea(this);
     content_->setObjectName(QStringLiteral("Fenster1Content"));
     setCentralWidget(content_);
@@ -88,6 +87,7 @@ void Fenster1::render() {
 
     renderReport(m.CompradorText, m.CompradorSelStart);
     showPage(m.PagePanel1);
+    fitTexts();
 
     const MainWindowModel::Toolbar& t = m.toolbar;
     Toolbar6401_->ToolItemBuy->setEnabled(t.Buy);
@@ -119,4 +119,22 @@ void Fenster1::renderReport(const std::string& text, int64_t selStart) {
     cursor.setPosition(static_cast<int>(platform::displayText(text.substr(0, bytes)).size()));
     field.setTextCursor(cursor);
     field.ensureCursorVisible();
+}
+
+Menu& Fenster1::ownMenuBar() const {
+    auto* bar = qobject_cast<shell::MenuBarWidget*>(menuWidget());
+    if (!bar) throw platform::NilObjectException("Fenster1 has no menu bar");
+    return bar->menu();
+}
+
+MenuItem& Fenster1::menuItem(const char* name, MenuItemKind kind) const {
+    MenuItem& item = ownMenuBar().item(name);
+    // Every item is a plain menu item; the three special ones are of their own class.
+    if (kind != MenuItemKind::Plain && item.Kind != kind)
+        throw platform::NilObjectException(std::string(name) + " is not of the member's class");
+    return item;
+}
+
+MenuItem& Fenster1::menuItem(const char* name, int64_t index) const {
+    return ownMenuBar().item(name, index);
 }

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Menu.h"
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/WindowSlot.h"
 #include "ui/main/Fenster1Layout.h"
+#include "ui/main/Fenster1MenuItems.h"
 #include "ui/main/Fenster1Widgets.h"
 #include "ui/main/Toolbar640.h"
 
@@ -70,6 +72,22 @@ class Fenster1 : public QMainWindow {
     void Toolbar6401_Action(const QString& button);
     void Toolbar6401_DropDownMenuAction(const QString& button, const QString& entry);
 
+    // ---- Menu-bar items ----
+    // One member per named item of this window's menu bar (Fenster1MenuItems.h); each
+    // finds its item anew. A window without a menu bar, or an item of another class
+    // than the member's, raises NilObjectException.
+#define QUENDAL_MENU_ITEM(name, kind)               \
+    MenuItem& name() const {                        \
+        return menuItem(#name, MenuItemKind::kind); \
+    }
+#define QUENDAL_MENU_ITEM_ARRAY(name)     \
+    MenuItem& name(int64_t index) const { \
+        return menuItem(#name, index);    \
+    }
+    QUENDAL_FENSTER1_MENU_ITEMS(QUENDAL_MENU_ITEM, QUENDAL_MENU_ITEM_ARRAY)
+#undef QUENDAL_MENU_ITEM
+#undef QUENDAL_MENU_ITEM_ARRAY
+
     // ---- Window events ----
     void Event_MouseUp(int64_t x, int64_t y);
     void Event_Paint();
@@ -79,7 +97,9 @@ class Fenster1 : public QMainWindow {
     void SetWndwHeight();
 
     // The hidden corner of the content that opens the cheats window.
-    static bool inHiddenCorner(int64_t x, int64_t y) { return x > 560 && y > 330; }
+    static bool inHiddenCorner(int64_t x, int64_t y) {
+        return x > 560 && y > 330;
+    }
 
     QMenu* createPopupMenu() override;  // none: the toolbar cannot be hidden
 
@@ -99,6 +119,12 @@ class Fenster1 : public QMainWindow {
     void Event_Open();
 
     QWidget* createControl(const mainwindow::ControlRow& row);
+    // Every label and group caption in its design font, or smaller where its text would
+    // not fit.
+    void fitTexts();
+    MenuItem& menuItem(const char* name, MenuItemKind kind) const;
+    MenuItem& menuItem(const char* name, int64_t index) const;
+    Menu& ownMenuBar() const;
     QWidget* parentFor(mainwindow::Parent parent) const;
     void showPage(int64_t page);
     void renderReport(const std::string& text, int64_t selStart);

@@ -73,6 +73,20 @@ void Fenster1::CreateControls() {
         }
         controls_.push_back(control);
     }
+    fitTexts();
+}
+
+void Fenster1::fitTexts() {
+    // The window cannot grow: a text too wide for its rectangle (German captions) gets
+    // a smaller font instead.
+    const std::vector<ControlRow>& table = mainwindow::controlTable();
+    for (std::size_t i = 0; i < table.size() && i < controls_.size(); ++i) {
+        const ControlRow& row = table[i];
+        if (row.fontSize <= 0) continue;
+        const QFont design = platform::systemFont(row.fontSize, row.bold);
+        if (auto* label = qobject_cast<QLabel*>(controls_[i])) platform::showWhole(label, design);
+        if (auto* box = qobject_cast<QGroupBox*>(controls_[i])) platform::showWhole(box, design);
+    }
 }
 
 QWidget* Fenster1::parentFor(Parent parent) const {

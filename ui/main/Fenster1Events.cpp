@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -11,6 +10,7 @@
 
 #include "engine/App.h"
 #include "platform/core/Environment.h"
+#include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "shell/Pictures.h"
 #include "texts/Languages.h"
@@ -27,11 +27,6 @@ std::vector<std::filesystem::path> droppedFiles(const QMimeData* data) {
     for (const QUrl& url : data->urls())
         files.emplace_back(url.isLocalFile() ? url.toLocalFile().toStdString() : std::string());
     return files;
-}
-
-// Wayland does not let a program place its own windows.
-bool platformPlacesWindows() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace
@@ -116,7 +111,7 @@ void Fenster1::SetWndwHeight() {
     // The content keeps its fixed size; only the top goes back to its place. A move,
     // not a new geometry: the size this resize reports may not be the final one yet.
     const int top = geometry().top();
-    if (platformPlacesWindows() && top != 103) move(pos().x(), pos().y() + 103 - top);
+    if (platform::canPlaceWindows() && top != 103) move(pos().x(), pos().y() + 103 - top);
 }
 
 void Fenster1::resizeEvent(QResizeEvent* event) {

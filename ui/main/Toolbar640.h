@@ -33,8 +33,8 @@ class Toolbar640 : public QToolBar {
     QToolButton* buttonFor(const QAction* item) const;
     bool isDropDown(const QAction* item) const;
 
-    // Never wider than the window's content: longer captions (German) fold the last
-    // buttons into the bar's extension menu instead of widening the window.
+    // Never wider than the window's content: the window keeps its size whatever the
+    // captions (the small font and tight margins let all eight show in every language).
     QSize sizeHint() const override;
 
     // The toolbar's Action event: the player pressed a push button. The handler gets

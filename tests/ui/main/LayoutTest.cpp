@@ -1,6 +1,8 @@
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,46 @@ TEST_F(LayoutTest, TheAccessorBuildsOneWindow) {
     EXPECT_EQ(&Fenster1::instance(), &first);
     EXPECT_EQ(Fenster1::find(), &first);
 }
+
+// Every label and group caption shows its whole text, in both languages, after the
+// window's first refresh: measured with the control's own font, its widest line fits
+// the control (a caption fits between the indents of its box). Where German cannot
+// fit in the design font, the font is smaller, never the window larger.
+class TextsFit : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+int widestLine(const QFont& font, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest;
+}
+
+TEST_P(TextsFit, EveryLabelAndCaptionShowsItsWholeText) {
+    texts::setActiveLanguage(GetParam());
+    newQuietGame();
+    app.Zahlen(0) = 123456789;
+    app.Zahlen(2) = 987654321;
+    refresh();
+    int checked = 0;
+    for (QWidget* control : window().controls()) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            ++checked;
+            EXPECT_LE(widestLine(label->font(), label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+        } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+            ++checked;
+            EXPECT_LE(widestLine(box->font(), box->title()) + 16, box->width())
+                << box->title().toStdString();
+        }
+    }
+    EXPECT_EQ(checked, 33);
+    EXPECT_EQ(window().width(), 595);
+    // The German price caption is too long for its box in the design font.
+    if (std::string(GetParam()) == "german") EXPECT_LT(window().Gruppe(2).font().pixelSize(), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("english", "german"));
 
 }  // namespace
 }  // namespace quendal_test

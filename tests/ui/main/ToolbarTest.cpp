@@ -1,6 +1,10 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -256,11 +260,80 @@ TEST_F(ToolbarTest, CaptionsAndEntriesFollowTheGameLanguage) {
     EXPECT_EQ(bar().ToolItemElderMorrek->text(), "Elder Morrek");
     EXPECT_EQ(entries("ToolItemBuy")[0], "Nur Opium\u2026");
     EXPECT_EQ(entries("ToolItemQTrad")[0], "Hongkong");
-    // Longer captions fold into the bar's extension rather than widen the window.
+    // Longer captions never widen the window.
     EXPECT_EQ(window().width(), 595);
     tradingState();
     window().Toolbar6401_DropDownMenuAction("ToolItemBuy", "Nur Opium\u2026");
     EXPECT_EQ(app.ToDealWith, 0);
+}
+
+// The window cannot grow: all eight buttons show in both languages whatever the
+// desktop's font, and the bar's extension button (the chevron) never appears.
+struct FitCase {
+    const char* language;
+    int desktopPoints;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.language << " at " << c.desktopPoints << " pt";
+}
+
+class ToolbarFits : public ToolbarTest, public ::testing::WithParamInterface<FitCase> {
+  protected:
+    ToolbarFits() : desktop_(QApplication::font()) {
+        QFont font = desktop_;
+        font.setPointSize(GetParam().desktopPoints);
+        QApplication::setFont(font);
+        texts::setActiveLanguage(GetParam().language);
+        app.SetDropdownMenuText();
+    }
+    ~ToolbarFits() override { QApplication::setFont(desktop_); }
+
+  private:
+    QFont desktop_;
+};
+
+TEST_P(ToolbarFits, EveryButtonLiesInsideTheBar) {
+    window().show();
+    QCoreApplication::processEvents();
+    const QRect inside = bar().rect();
+    for (QAction* item : bar().items()) {
+        QToolButton* button = bar().buttonFor(item);
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(inside.contains(button->geometry())) << button->geometry().right();
+    }
+    auto* chevron = bar().findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(chevron, nullptr);
+    EXPECT_FALSE(chevron->isVisible());
+    EXPECT_EQ(window().centralWidget()->width(), 595);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ToolbarFits,
+                         ::testing::Values(FitCase{"english", 9}, FitCase{"english", 10},
+                                           FitCase{"english", 11}, FitCase{"english", 12},
+                                           FitCase{"german", 9}, FitCase{"german", 10},
+                                           FitCase{"german", 11}, FitCase{"german", 12}));
+
+// The buttons' help tags are empty, so no tooltip appears: not even the caption, which
+// Qt shows for a toolbar button without one.
+TEST_F(ToolbarTest, NoButtonShowsATooltip) {
+    window().show();
+    const auto askForTooltip = [](QWidget* control) {
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(control, &event);
+        const bool shown = QToolTip::isVisible();
+        QToolTip::hideText();
+        return shown;
+    };
+    for (QAction* item : bar().items()) {
+        EXPECT_FALSE(askForTooltip(bar().buttonFor(item))) << item->text().toStdString();
+    }
+    // A plain toolbar button does show its caption.
+    QToolBar plain;
+    QAction* caption = plain.addAction(QStringLiteral("Buy"));
+    plain.show();
+    EXPECT_TRUE(askForTooltip(plain.widgetForAction(caption)));
 }
 
 TEST(ToolbarPrefsTest, TwoToggleButtonsWithoutMenus) {

@@ -1,0 +1,60 @@
+#include "shell/WindowFrames.h"
+
+#include <QWidget>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Failures.h"
+#include "platform/widgets/TitleBar.h"
+
+namespace shell {
+
+namespace {
+
+using platform::CloseButton;
+using platform::MinimizeButton;
+using platform::NoTitleBarButtons;
+using platform::ZoomButton;
+
+}  // namespace
+
+const std::vector<WindowFrame>& windowFrames() {
+    // Sheets and modal dialogs are dialogs of the main window; the comprador's message
+    // and the help windows float above the program's windows (platform::makeFloating). The main window's close button
+    // asks like Quit; the full-screen button of the design has no counterpart on the
+    // desktop's window managers.
+    static const std::vector<WindowFrame> frames = {
+        {"Fenster1", Qt::Window, MinimizeButton | CloseButton},
+        {"StartFenster", Qt::Dialog, CloseButton | MinimizeButton},
+        {"NeuesSpielFenster640", Qt::Dialog, NoTitleBarButtons},
+        {"Endwindow640", Qt::Dialog, NoTitleBarButtons},
+        {"AboutWindow", Qt::Dialog, CloseButton | MinimizeButton | ZoomButton},
+        {"KaufFenster", Qt::Dialog, NoTitleBarButtons},
+        {"KaufEinsFenster", Qt::Dialog, NoTitleBarButtons},
+        {"VerkaufsFenster", Qt::Dialog, CloseButton},
+        {"VerkaufEinsFenster", Qt::Dialog, CloseButton},
+        {"EreignisfensterDialog", Qt::Dialog, MinimizeButton},
+        {"EreignisfensterMsg", Qt::Tool, CloseButton | MinimizeButton | ZoomButton},
+        {"LeavePort", Qt::Dialog, CloseButton},
+        {"ElderMorrekFenster1Slider", Qt::Dialog, NoTitleBarButtons},
+        {"ElderMorrekFenster2Slider", Qt::Dialog, NoTitleBarButtons},
+        {"Hilfefenster", Qt::Tool, CloseButton | MinimizeButton | ZoomButton},
+        {"HilfeOriginalFenster", Qt::Tool, CloseButton | MinimizeButton | ZoomButton},
+        {"HilfeGeldgeberFenster", Qt::Tool, CloseButton | MinimizeButton | ZoomButton},
+    };
+    return frames;
+}
+
+const WindowFrame& windowFrame(const char* window) {
+    for (const WindowFrame& frame : windowFrames())
+        if (std::strcmp(frame.window, window) == 0) return frame;
+    throw platform::NilObjectException(std::string("no window frame for ") + window);
+}
+
+void frameWindow(QWidget* window, const char* name) {
+    const WindowFrame& frame = windowFrame(name);
+    window->setObjectName(QString::fromLatin1(name));
+    platform::setTitleBar(window, frame.type, frame.buttons);
+}
+
+}  // namespace shell

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWindow>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "help/HelpWindow.h"
+#include "moneylender/ElderMorrekFenster1Slider.h"
+#include "moneylender/ElderMorrekFenster2Slider.h"
+#include "platform/widgets/Sheet.h"
+#include "platform/widgets/TitleBar.h"
+#include "shell/WindowFrames.h"
+#include "support/EngineFixture.h"
+#include "trade/buy/KaufEinsFenster.h"
+#include "trade/buy/KaufFenster.h"
+#include "trade/sell/VerkaufEinsFenster.h"
+#include "trade/sell/VerkaufsFenster.h"
+#include "ui/lifecycle/AboutWindow.h"
+#include "ui/lifecycle/Endwindow640.h"
+#include "ui/lifecycle/NeuesSpielFenster640.h"
+#include "ui/lifecycle/StartFenster.h"
+#include "ui/main/Fenster1.h"
+#include "voyage/EreignisfensterDialog.h"
+#include "voyage/EreignisfensterMsg.h"
+#include "voyage/LeavePort.h"
+
+// Every window of the frame table, opened as the game opens it (without waiting for
+// the modal ones): it shows the kind and the title-bar buttons of its row, and a sheet
+// stands where sheets stand on the main window, in every size class.
+namespace {
+
+using quendal_test::EngineTest;
+
+// How each window of the table is opened; a window added to the table adds its line.
+const std::map<std::string, std::function<QWidget*()>>& openers() {
+    static const std::map<std::string, std::function<QWidget*()>> open = {
+        {"Fenster1", [] { return &Fenster1::instance(); }},
+        {"StartFenster", [] { return &StartFenster::instance(); }},
+        {"NeuesSpielFenster640", [] { return &NeuesSpielFenster640::instance(); }},
+        {"Endwindow640", [] { return &Endwindow640::instance(); }},
+        {"AboutWindow", [] { return &AboutWindow::instance(); }},
+        {"KaufFenster", [] { return &KaufFenster::instance(); }},
+        {"KaufEinsFenster", [] { return &KaufEinsFenster::instance(); }},
+        {"VerkaufsFenster", [] { return &VerkaufsFenster::instance(); }},
+        {"VerkaufEinsFenster", [] { return &VerkaufEinsFenster::instance(); }},
+        {"EreignisfensterDialog", [] { return &EreignisfensterDialog::instance(); }},
+        {"EreignisfensterMsg", [] { return &EreignisfensterMsg::instance(); }},
+        {"LeavePort", [] { return &LeavePort::instance(); }},
+        {"ElderMorrekFenster1Slider", [] { return &ElderMorrekFenster1Slider::instance(); }},
+        {"ElderMorrekFenster2Slider", [] { return &ElderMorrekFenster2Slider::instance(); }},
+        {"Hilfefenster", [] { return &HelpWindow::instance(Window::Hilfefenster); }},
+        {"HilfeOriginalFenster",
+         [] { return &HelpWindow::instance(Window::HilfeOriginalFenster); }},
+        {"HilfeGeldgeberFenster",
+         [] { return &HelpWindow::instance(Window::HilfeGeldgeberFenster); }},
+    };
+    return open;
+}
+
+class WindowFrames : public EngineTest {
+  protected:
+    WindowFrames() {
+        newQuietGame();
+        app.Zahlen(0) = 5000;
+        Fenster1::instance().move(180, 140);
+    }
+    ~WindowFrames() override {
+        // The other windows are the main window's children.
+        delete StartFenster::find();
+        for (Window help :
+             {Window::Hilfefenster, Window::HilfeOriginalFenster, Window::HilfeGeldgeberFenster})
+            delete HelpWindow::find(help);
+        delete Fenster1::find();
+    }
+
+    // The window, shown without blocking.
+    QWidget* open(const std::string& name) {
+        const auto opener = openers().find(name);
+        if (opener == openers().end()) {
+            ADD_FAILURE() << "no way to open " << name;
+            return nullptr;
+        }
+        QWidget* window = opener->second();
+        window->show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+};
+
+TEST_F(WindowFrames, EveryWindowShowsTheKindAndButtonsOfItsRow) {
+    for (const shell::WindowFrame& row : shell::windowFrames()) {
+        SCOPED_TRACE(row.window);
+        QWidget* window = open(row.window);
+        if (!window) continue;
+        EXPECT_EQ(window->objectName().toStdString(), row.window);
+        EXPECT_EQ(window->windowType(), row.type);
+        EXPECT_EQ(platform::titleBarButtons(window), row.buttons);
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST_F(WindowFrames, TheTableNamesEachWindowOnce) {
+    std::map<std::string, int> seen;
+    for (const shell::WindowFrame& row : shell::windowFrames()) ++seen[row.window];
+    for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(seen.size(), openers().size());
+    EXPECT_THROW(shell::windowFrame("NoSuchWindow"), platform::NilObjectException);
+}
+
+TEST_F(WindowFrames, TheSheetsHaveNoButtonsOrACloseButtonOnly) {
+    using platform::CloseButton;
+    EXPECT_EQ(shell::windowFrame("KaufFenster").buttons, 0u);
+    EXPECT_EQ(shell::windowFrame("KaufEinsFenster").buttons, 0u);
+    EXPECT_EQ(shell::windowFrame("Endwindow640").buttons, 0u);
+    EXPECT_EQ(shell::windowFrame("VerkaufsFenster").buttons, CloseButton);
+    EXPECT_EQ(shell::windowFrame("LeavePort").buttons, CloseButton);
+}
+
+class SheetPlace : public WindowFrames, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
+    const QWidget& main = Fenster1::instance();
+    const int contentTop = Fenster1::instance().centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    app.WndwSize = GetParam();
+    int sheets = 0;
+    for (const shell::WindowFrame& row : shell::windowFrames()) {
+        QWidget* window = open(row.window);
+        if (!qobject_cast<platform::Sheet*>(window)) continue;
+        SCOPED_TRACE(row.window);
+        ++sheets;
+        const QRect place = window->geometry();
+        const QRect mainArea = main.geometry();
+        EXPECT_LE(
+            std::abs(2 * place.left() + place.width() - 2 * mainArea.left() - mainArea.width()), 1);
+        EXPECT_EQ(window->frameGeometry().top(), contentTop);
+        EXPECT_EQ(window->parentWidget(), &main);
+        window->close();
+    }
+    EXPECT_EQ(sheets, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeClasses, SheetPlace, ::testing::Values(0, 1, 2));
+
+}  // namespace
