@@ -2,10 +2,13 @@
 
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextEdit>
 #include <optional>
 
 #include "platform/core/Environment.h"
@@ -16,11 +19,12 @@
 
 namespace platform {
 
-QPoint sheetPosition(const QWidget* window, int sheetWidth) {
+QPoint sheetPosition(const QWidget* window, int sheetWidth, int titleHeight) {
     const auto* main = qobject_cast<const QMainWindow*>(window);
     const QWidget* content = main && main->centralWidget() ? main->centralWidget() : window;
     const QRect area = window->geometry();
-    return {area.left() + (area.width() - sheetWidth) / 2, content->mapToGlobal(QPoint(0, 0)).y()};
+    return {area.left() + (area.width() - sheetWidth) / 2,
+            content->mapToGlobal(QPoint(0, 0)).y() + titleHeight};
 }
 
 Sheet::Sheet(QSize contentSize, QWidget* parent) : QDialog(parent ? parent : mainWindow()) {
@@ -73,16 +77,51 @@ void Sheet::pressCloseBox() {
     pressCancel();
 }
 
+namespace {
+
+bool isDefaultKey(const QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier);
+}
+
+// A text editor of several lines needs Return for its line breaks.
+bool takesReturn(const QWidget* widget) {
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget)) return !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) return !edit->isReadOnly();
+    return false;
+}
+
+}  // namespace
+
+void Sheet::pressDefaultForKey(QKeyEvent* event) {
+    event->accept();
+    // The key event knows Alt was held; the keyboard may have let go of it by now.
+    std::optional<OptionKeyHeld> option;
+    if (event->modifiers() & Qt::AltModifier) option.emplace();
+    guarded([this] { pressDefault(); });
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+    // Return reaches the focused control first, and some desktop styles let a focused
+    // radio button, check box or push button take it for itself: the sheet takes it
+    // before any of its controls does.
+    if (event->type() == QEvent::KeyPress && watched != this && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (widget->window() == this && isDefaultKey(key) && !takesReturn(widget)) {
+            pressDefaultForKey(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void Sheet::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
-        event->accept();
-        // The key event knows Alt was held; the keyboard may have let go of it by now.
-        std::optional<OptionKeyHeld> option;
-        if (modifiers == Qt::AltModifier) option.emplace();
-        guarded([this] { pressDefault(); });
+    if (isDefaultKey(event)) {
+        pressDefaultForKey(event);
         return;
     }
     if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
@@ -107,8 +146,14 @@ void Sheet::closeEvent(QCloseEvent* event) {
 
 void Sheet::showEvent(QShowEvent* event) {
     clearAutoDefaults();
+    QCoreApplication::instance()->installEventFilter(this);
     placeOnParent();
     QDialog::showEvent(event);
+}
+
+void Sheet::hideEvent(QHideEvent* event) {
+    QCoreApplication::instance()->removeEventFilter(this);
+    QDialog::hideEvent(event);
 }
 
 void Sheet::resizeEvent(QResizeEvent* event) {
@@ -120,10 +165,13 @@ void Sheet::resizeEvent(QResizeEvent* event) {
 void Sheet::placeOnParent() {
     QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
     if (!window || !window->isVisible() || !canPlaceWindows()) return;
-    // move() places the frame, so the title bar a window manager adds stays below the
-    // main window's toolbar; the frame's left border is allowed for.
-    const QPoint place = sheetPosition(window, width()) - QPoint(geometry().x() - pos().x(), 0);
-    if (pos() != place) move(place);
+    // The title bar a window manager adds stays below the main window's toolbar. Until
+    // the sheet is framed its own title bar's height is unknown; the main window's,
+    // framed by the same window manager, stands in for it.
+    const QWidget* framed = frameGeometry() != geometry() ? this : window;
+    const int titleHeight = framed->geometry().top() - framed->frameGeometry().top();
+    const QRect place(sheetPosition(window, width(), titleHeight), size());
+    if (geometry() != place) setGeometry(place);
 }
 
 bool Sheet::event(QEvent* event) {

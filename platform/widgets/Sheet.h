@@ -14,6 +14,8 @@
 //   none they do nothing. Alt+Return and Alt+Enter press it too, since window managers
 //   often take Alt+click for themselves: the handler then finds platform::optionKeyDown()
 //   true, as an Option-click would, even when Alt was let go before the key was handled.
+//   The sheet takes these keys before its focused control (a text editor of several
+//   lines excepted), whatever the desktop style lets that control do with them.
 // - Escape and the window manager's close press the button named cancel
 //   (setCancelButton); with none they are ignored. A window may give the close
 //   box a rule of its own (pressCloseBox()).
@@ -26,10 +28,10 @@
 // showing and whenever its size changes, whatever its size class (sheetPosition).
 namespace platform {
 
-// Where a sheet this wide stands on the window, in screen coordinates: the left edge of
-// its content so that it is centred on the window's content, and the top of its frame
-// at the top of the window's content (a main window's central widget).
-QPoint sheetPosition(const QWidget* window, int sheetWidth);
+// Where the content of a sheet this wide stands on the window, in screen coordinates:
+// centred on the window's content, and its title bar of that height just below the top
+// of the window's content (a main window's central widget).
+QPoint sheetPosition(const QWidget* window, int sheetWidth, int titleHeight);
 
 class Sheet : public QDialog {
     Q_OBJECT
@@ -65,10 +67,13 @@ class Sheet : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void pressDefaultForKey(QKeyEvent* event);
     static void press(QPushButton* button);
     void clearAutoDefaults();
     void placeOnParent();

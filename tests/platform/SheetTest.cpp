@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolBar>
@@ -100,6 +102,52 @@ TEST(Sheet, ReturnOnAnotherFocusedButtonStillPressesOnlyTheDefault) {
     QTest::keyClick(sheet.other, Qt::Key_Return);
     EXPECT_EQ(sheet.okPresses, 1);
     EXPECT_EQ(sheet.otherPresses, 0);
+}
+
+// A radio button as some desktop styles make it: Return pushes it down and its release
+// clicks it, as Space does everywhere.
+class ReturnTakingRadio : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return) return setDown(true);
+        QRadioButton::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return && isDown()) return click();
+        QRadioButton::keyReleaseEvent(event);
+    }
+};
+
+TEST(Sheet, ReturnPressesTheDefaultBeforeAFocusedControlThatWouldTakeIt) {
+    TestSheet sheet;
+    auto* group = new QWidget(&sheet);  // controls sit in groups of their own
+    auto* radio = new ReturnTakingRadio(QStringLiteral("One"), group);
+    auto* editor = new QPlainTextEdit(&sheet);
+    sheet.show();
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Return);
+    QTest::keyClick(radio, Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier);
+    EXPECT_EQ(sheet.okPresses, 2);
+    EXPECT_TRUE(sheet.optionAtOk);
+    EXPECT_FALSE(radio->isChecked());
+    EXPECT_FALSE(radio->isDown());
+    QTest::keyClick(radio, Qt::Key_Space);  // other keys still reach it
+    EXPECT_TRUE(radio->isChecked());
+    // An editor of several lines keeps Return for its line breaks.
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(sheet.okPresses, 2);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("\n"));
+    // A hidden sheet takes nobody's keys.
+    sheet.hide();
+    QLineEdit outside;
+    outside.show();
+    QTest::keyClick(&outside, Qt::Key_Return);
+    QTest::keyClick(radio, Qt::Key_Return);
+    EXPECT_EQ(sheet.okPresses, 2);
 }
 
 TEST(Sheet, ReturnWithoutADefaultButtonDoesNothing) {
@@ -313,7 +361,8 @@ TEST(Sheet, StandsCentredOnTheMainWindowBelowItsToolbarAtEveryWidth) {
     sheet.setFixedSize(450, 157);
     EXPECT_EQ(sheet.frameGeometry().top(), top);
     EXPECT_EQ(sheet.geometry().left(), left + (main.width() - 450) / 2);
-    EXPECT_EQ(platform::sheetPosition(&main, 630), QPoint(left + (main.width() - 630) / 2, top));
+    EXPECT_EQ(platform::sheetPosition(&main, 630, 22),
+              QPoint(left + (main.width() - 630) / 2, top + 22));
     platform::setMainWindow(nullptr);
 }
 
