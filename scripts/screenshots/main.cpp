@@ -65,6 +65,7 @@ platform::ScreenSize screenFor(int sizeClass) {
 
 // A game some months on, in Hong Kong, with cash, cargo and a stocked warehouse.
 void prepareGame(App& app) {
+    app.ShipsHold = 150;
     app.Zahlen(0) = 24500;
     app.Zahlen(1) = 3;
     app.Zahlen(2) = 1800;
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
     options.addOption({"look", "light or dark.", "look", "light"});
     options.addOption({"font-size", "The desktop's font size in points.", "points"});
     options.addOption({"out", "The PNG file to write.", "file"});
-    options.addOption({"settle", "Milliseconds to wait before the picture.", "ms",
-                       QString::number(kSettleMs)});
+    options.addOption(
+        {"settle", "Milliseconds to wait before the picture.", "ms", QString::number(kSettleMs)});
     options.process(application);
 
     if (options.isSet("list")) {
