@@ -64,8 +64,8 @@ QLabel* makeLeftLabel(QWidget* parent, const QString& name, const std::string& t
 
 }  // namespace
 
-BankAmountWindow::BankAmountWindow(const AmountWindowDesign& design)
-    : BankSheet(design.window), design_(design) {
+BankAmountWindow::BankAmountWindow(const AmountWindowDesign& design, const char* name)
+    : BankSheet(design.window, name), design_(design) {
     CreateControls();
     Event_Open();
 }
@@ -120,7 +120,7 @@ platform::WindowSlot<BankWithDrawWndw>& withdrawalSlot() {
 
 }  // namespace
 
-BankDepositWndw::BankDepositWndw() : BankAmountWindow(bank::depositDesign()) {}
+BankDepositWndw::BankDepositWndw() : BankAmountWindow(bank::depositDesign(), "BankDepositWndw") {}
 
 BankDepositWndw& BankDepositWndw::instance() {
     return depositSlot().get();
@@ -130,7 +130,8 @@ BankDepositWndw* BankDepositWndw::find() {
     return depositSlot().find();
 }
 
-BankWithDrawWndw::BankWithDrawWndw() : BankAmountWindow(bank::withdrawalDesign()) {}
+BankWithDrawWndw::BankWithDrawWndw()
+    : BankAmountWindow(bank::withdrawalDesign(), "BankWithDrawWndw") {}
 
 BankWithDrawWndw& BankWithDrawWndw::instance() {
     return withdrawalSlot().get();

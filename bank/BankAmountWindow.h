@@ -50,7 +50,7 @@ class BankAmountWindow : public BankSheet {
     void SetWndwSize();
 
   protected:
-    explicit BankAmountWindow(const AmountWindowDesign& design);
+    BankAmountWindow(const AmountWindowDesign& design, const char* name);
 
     // A sheet opened without money has a disabled slider: OK then books nothing.
     void bookChosenAmount() override;

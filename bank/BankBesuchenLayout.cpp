@@ -49,7 +49,7 @@ BankBesuchen* BankBesuchen::find() {
     return slot().find();
 }
 
-BankBesuchen::BankBesuchen() : bank::BankSheet(kWindow) {
+BankBesuchen::BankBesuchen() : bank::BankSheet(kWindow, "BankBesuchen") {
     CreateControls();
     Event_Open();
 }

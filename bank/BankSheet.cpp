@@ -9,16 +9,17 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/Languages.h"
 
 namespace bank {
 
-BankSheet::BankSheet(QSize designSize)
+BankSheet::BankSheet(QSize designSize, const char* name)
     : platform::Sheet(designSize), designHeight_(designSize.height()), layout_(designSize) {
     platform::setWindowCaption(this, CommandswindowBefehle::Befehl3());
     // A title and nothing to press in it: OK and Cancel are the only ways out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    shell::frameWindow(this, name);
 }
 
 void BankSheet::addButtons(const QRect& ok, const QRect& cancel) {

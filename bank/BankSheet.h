@@ -25,7 +25,8 @@ class BankSheet : public platform::Sheet {
     void Canvas1_ScaleFactorChanged();
 
   protected:
-    explicit BankSheet(QSize designSize);
+    // name: the sheet's row in the frame table (shell/WindowFrames.cpp).
+    BankSheet(QSize designSize, const char* name);
 
     // OK's booking of the amount chosen.
     virtual void bookChosenAmount() = 0;

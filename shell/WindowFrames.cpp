@@ -20,9 +20,9 @@ using platform::ZoomButton;
 
 const std::vector<WindowFrame>& windowFrames() {
     // Sheets and modal dialogs are dialogs of the main window; the comprador's message
-    // and the help windows float above the program's windows (platform::makeFloating). The main window's close button
-    // asks like Quit; the full-screen button of the design has no counterpart on the
-    // desktop's window managers.
+    // and the help windows float above the program's windows (platform::makeFloating).
+    // The main window's close button asks like Quit; the full-screen button of the
+    // design has no counterpart on the desktop's window managers.
     static const std::vector<WindowFrame> frames = {
         {"Fenster1", Qt::Window, MinimizeButton | CloseButton},
         {"StartFenster", Qt::Dialog, CloseButton | MinimizeButton},
@@ -41,6 +41,17 @@ const std::vector<WindowFrame>& windowFrames() {
         {"Hilfefenster", Qt::Tool, CloseButton | MinimizeButton | ZoomButton},
         {"HilfeOriginalFenster", Qt::Tool, CloseButton | MinimizeButton | ZoomButton},
         {"HilfeGeldgeberFenster", Qt::Tool, CloseButton | MinimizeButton | ZoomButton},
+        {"BankBesuchen", Qt::Dialog, NoTitleBarButtons},
+        {"BankDepositWndw", Qt::Dialog, NoTitleBarButtons},
+        {"BankWithDrawWndw", Qt::Dialog, NoTitleBarButtons},
+        {"Buyorrepairwindow", Qt::Dialog, NoTitleBarButtons},
+        {"BuyShipWindow", Qt::Dialog, NoTitleBarButtons},
+        {"BuyCannonWindow", Qt::Dialog, NoTitleBarButtons},
+        // A sheet takes no minimise button: minimised, it would leave the main window
+        // blocked with nothing to answer.
+        {"ReparaturFenster", Qt::Dialog, CloseButton | ZoomButton},
+        {"ReparaturfensterKlein", Qt::Dialog, NoTitleBarButtons},
+        {"SchiffDestr", Qt::Dialog, NoTitleBarButtons},
     };
     return frames;
 }

@@ -26,7 +26,7 @@ constexpr int64_t kCancel = 1;
 }  // namespace
 
 BuyCannonWindow::BuyCannonWindow() : Sheet(QSize(516, 146)) {
-    shipyard::frameSheet(this, QStringLiteral("BuyCannonWindow"), CommandswindowBefehle::Befehl7());
+    shipyard::frameSheet(this, "BuyCannonWindow", CommandswindowBefehle::Befehl7());
     CreateControls();
     Event_Open();
 }

@@ -53,7 +53,7 @@ QPixmap offerPicture() {
 }  // namespace
 
 BuyShipWindow::BuyShipWindow() : Sheet(kDesign), anchors_(kDesign) {
-    shipyard::frameSheet(this, QStringLiteral("BuyShipWindow"), CommandswindowBefehle::Befehl6());
+    shipyard::frameSheet(this, "BuyShipWindow", CommandswindowBefehle::Befehl6());
     CreateControls();
     Event_Open();
 }

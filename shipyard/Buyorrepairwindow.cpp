@@ -30,8 +30,7 @@ constexpr int64_t kRepair = 1;
 }  // namespace
 
 Buyorrepairwindow::Buyorrepairwindow() : Sheet(QSize(550, 210)) {
-    shipyard::frameSheet(this, QStringLiteral("Buyorrepairwindow"),
-                         quendaltexte::ChooseOptionText());
+    shipyard::frameSheet(this, "Buyorrepairwindow", quendaltexte::ChooseOptionText());
     CreateControls();
     Event_Open();
 }

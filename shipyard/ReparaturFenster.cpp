@@ -58,9 +58,7 @@ std::string percent(int64_t value) {
 }  // namespace
 
 ReparaturFenster::ReparaturFenster() : Sheet(kDesign), anchors_(kDesign) {
-    shipyard::frameSheet(this, QStringLiteral("ReparaturFenster"),
-                         Schiffsreparaturtexte::SchiffsreparaturTitel(),
-                         Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    shipyard::frameSheet(this, "ReparaturFenster", Schiffsreparaturtexte::SchiffsreparaturTitel());
     setMinimumSize(kSmallest);
     setMaximumSize(kLargest);
     CreateControls();

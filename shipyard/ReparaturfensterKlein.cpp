@@ -26,7 +26,7 @@ constexpr int64_t kOffer = 1;
 }  // namespace
 
 ReparaturfensterKlein::ReparaturfensterKlein() : Sheet(QSize(500, 198)) {
-    shipyard::frameSheet(this, QStringLiteral("ReparaturfensterKlein"),
+    shipyard::frameSheet(this, "ReparaturfensterKlein",
                          Schiffsreparaturtexte::SchiffsreparaturTitel());
     CreateControls();
     Event_Open();

@@ -27,8 +27,7 @@ constexpr int64_t kPercent = 1;
 }  // namespace
 
 SchiffDestr::SchiffDestr() : Sheet(QSize(400, 100)) {
-    shipyard::frameSheet(this, QStringLiteral("SchiffDestr"),
-                         Schiffsreparaturtexte::SchiffDestroyingTitel());
+    shipyard::frameSheet(this, "SchiffDestr", Schiffsreparaturtexte::SchiffDestroyingTitel());
     CreateControls();
     Event_Open();
 }

@@ -8,14 +8,13 @@
 #include "platform/widgets/Sheet.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 
 namespace shipyard {
 
-void frameSheet(platform::Sheet* sheet, const QString& name, const std::string& title,
-                Qt::WindowFlags buttons) {
-    sheet->setObjectName(name);
+void frameSheet(platform::Sheet* sheet, const char* name, const std::string& title) {
+    shell::frameWindow(sheet, name);
     platform::setWindowCaption(sheet, title);
-    sheet->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | buttons);
 }
 
 namespace {

@@ -23,10 +23,9 @@ class PictureCanvas;
 // The pieces every shipyard sheet is built from.
 namespace shipyard {
 
-// Names the sheet and gives it its title and title-bar buttons; a sheet never has a
-// minimise button.
-void frameSheet(platform::Sheet* sheet, const QString& name, const std::string& title,
-                Qt::WindowFlags buttons = {});
+// Names the sheet and gives it its title and the title-bar buttons of its row in the
+// frame table (shell/WindowFrames.cpp).
+void frameSheet(platform::Sheet* sheet, const char* name, const std::string& title);
 
 // A label in the system font at 12 points, plain text, not selectable, its text
 // from a text constant. Several lines wrap; one line stays one line.

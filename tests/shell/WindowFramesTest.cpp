@@ -7,12 +7,20 @@
 #include <map>
 #include <string>
 
+#include "bank/BankAmountWindow.h"
+#include "bank/BankBesuchen.h"
 #include "help/HelpWindow.h"
 #include "moneylender/ElderMorrekFenster1Slider.h"
 #include "moneylender/ElderMorrekFenster2Slider.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/TitleBar.h"
 #include "shell/WindowFrames.h"
+#include "shipyard/BuyCannonWindow.h"
+#include "shipyard/BuyShipWindow.h"
+#include "shipyard/Buyorrepairwindow.h"
+#include "shipyard/ReparaturFenster.h"
+#include "shipyard/ReparaturfensterKlein.h"
+#include "shipyard/SchiffDestr.h"
 #include "support/EngineFixture.h"
 #include "trade/buy/KaufEinsFenster.h"
 #include "trade/buy/KaufFenster.h"
@@ -56,6 +64,15 @@ const std::map<std::string, std::function<QWidget*()>>& openers() {
          [] { return &HelpWindow::instance(Window::HilfeOriginalFenster); }},
         {"HilfeGeldgeberFenster",
          [] { return &HelpWindow::instance(Window::HilfeGeldgeberFenster); }},
+        {"BankBesuchen", [] { return &BankBesuchen::instance(); }},
+        {"BankDepositWndw", [] { return &BankDepositWndw::instance(); }},
+        {"BankWithDrawWndw", [] { return &BankWithDrawWndw::instance(); }},
+        {"Buyorrepairwindow", [] { return &Buyorrepairwindow::instance(); }},
+        {"BuyShipWindow", [] { return &BuyShipWindow::instance(); }},
+        {"BuyCannonWindow", [] { return &BuyCannonWindow::instance(); }},
+        {"ReparaturFenster", [] { return &ReparaturFenster::instance(); }},
+        {"ReparaturfensterKlein", [] { return &ReparaturfensterKlein::instance(); }},
+        {"SchiffDestr", [] { return &SchiffDestr::instance(); }},
     };
     return open;
 }
@@ -141,7 +158,7 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
     }
-    EXPECT_EQ(sheets, 10);
+    EXPECT_EQ(sheets, 19);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SheetPlace, ::testing::Values(0, 1, 2));
