@@ -146,6 +146,7 @@ void Sheet::closeEvent(QCloseEvent* event) {
 
 void Sheet::showEvent(QShowEvent* event) {
     clearAutoDefaults();
+    placedFramed_ = false;
     QCoreApplication::instance()->installEventFilter(this);
     placeOnParent();
     QDialog::showEvent(event);
@@ -175,6 +176,15 @@ void Sheet::placeOnParent() {
 }
 
 bool Sheet::event(QEvent* event) {
+    // A sheet shown before the window manager framed it (or the main window) was placed
+    // without knowing the title bar's height: once framed, by its first paint, it is
+    // placed again, once, so that it never fights the player's own moves.
+    const bool firstFramed = (event->type() == QEvent::Paint || event->type() == QEvent::Move) &&
+                             !placedFramed_ && frameGeometry() != geometry();
+    if (firstFramed) {
+        placedFramed_ = true;
+        placeOnParent();
+    }
     // Buttons added after the sheet is shown are polished when they appear.
     if (event->type() == QEvent::ChildPolished) {
         if (auto* button = qobject_cast<QPushButton*>(static_cast<QChildEvent*>(event)->child()))

@@ -80,6 +80,7 @@ class Sheet : public QDialog {
 
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;
+    bool placedFramed_ = false;
 };
 
 }  // namespace platform
