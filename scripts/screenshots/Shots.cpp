@@ -59,6 +59,33 @@ const std::vector<Shot>& shots() {
          [](App& app) { app.shell().showWindow(Window::HilfeOriginalFenster); }},
         {"HilfeGeldgeberFenster",
          [](App& app) { app.shell().showWindow(Window::HilfeGeldgeberFenster); }},
+        {"BankBesuchen", [](App& app) { app.VisitBank(); }},
+        {"BankDepositWndw", [](App& app) { app.VisitBankDeposit(); }},
+        {"BankWithDrawWndw", [](App& app) { app.VisitBankWithDraw(); }},
+        {"Buyorrepairwindow", [](App& app) { app.ShowBuyorRepairWndw(); }},
+        {"BuyShipWindow",
+         [](App& app) {
+             app.PriceForNewShip = 18000;
+             app.ShowBuyShipWndw();
+         }},
+        {"BuyCannonWindow",
+         [](App& app) {
+             app.PriceForNewCannon = 900;
+             app.ShowBuyCannonWndw();
+         }},
+        {"ReparaturFenster",
+         [](App& app) {
+             app.ShipStatus = 62;
+             app.Reparaturkosten = 45;
+             app.ShowReparaturfenster();
+         }},
+        {"ReparaturfensterKlein",
+         [](App& app) {
+             app.ShipStatus = 99;
+             app.Reparaturkosten = 45;
+             app.ShowRepFensterKlein();
+         }},
+        {"SchiffDestr", [](App& app) { app.ShowSchiffDestrWndw(); }},
     };
     return table;
 }
