@@ -2,6 +2,7 @@
 
 #include "cargo/CargoWindows.h"
 
+#include "cargo/Rauswerfen.h"
 #include "cargo/TransferCargoWindow.h"
 #include "cargo/TransferRules.h"
 #include "engine/App.h"
@@ -14,4 +15,6 @@ void registerCargoWindows() {
         cargo::checkedGood(App::instance().ToDealWith);
         TransferCargoWindow::instance().showModal();
     });
+    // Within the open encounter window (Rauswerfen's accessor finds it).
+    shell::setModalOpener(Window::Rauswerfen, [] { Rauswerfen::instance().showModal(); });
 }

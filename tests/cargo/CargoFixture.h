@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "cargo/TransferCargoWindow.h"
+#include "shell/WindowOpeners.h"
 #include "trade/buy/TradeSheetFixture.h"
 
 namespace cargo_test {
@@ -21,6 +22,24 @@ struct Stock {
     std::array<int64_t, 4> stored{};
     int64_t shipFree = 1000;
     int64_t warehouseFree = 10000;
+};
+
+// The scripted shell, but one window runs for real, through the opener its folder
+// registered (shell::registerAllWindows), modally until the player ends it.
+class RealWindowShell : public quendal_test::ScriptedShell {
+  public:
+    RealWindowShell(App& app, Window real) : ScriptedShell(app), real_(real) {}
+    void showModal(Window window) override {
+        if (window != real_) {
+            ScriptedShell::showModal(window);
+            return;
+        }
+        shown.push_back(window);
+        EXPECT_TRUE(shell::openModal(window));
+    }
+
+  private:
+    Window real_;
 };
 
 class CargoTest : public trade_test::TradeSheetTest<TransferCargoWindow> {

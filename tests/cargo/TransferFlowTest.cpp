@@ -12,19 +12,6 @@ namespace {
 
 using namespace cargo_test;
 
-class WizardShell : public quendal_test::ScriptedShell {
-  public:
-    using ScriptedShell::ScriptedShell;
-    void showModal(Window window) override {
-        if (window != Window::TransferCargoWindow) {
-            ScriptedShell::showModal(window);
-            return;
-        }
-        shown.push_back(window);
-        EXPECT_TRUE(shell::openModal(window));
-    }
-};
-
 class TransferFlow : public CargoTest {
   protected:
     TransferFlow() {
@@ -32,7 +19,7 @@ class TransferFlow : public CargoTest {
         app.setShell(&wizards);
     }
 
-    WizardShell wizards{app};
+    cargo_test::RealWindowShell wizards{app, Window::TransferCargoWindow};
 };
 
 TEST_F(TransferFlow, TheTransferCommandMovesTheChosenGoodAndRefreshes) {

@@ -18,8 +18,8 @@
 
 namespace trade {
 
-TradeSheet::TradeSheet(QSize designSize, const SheetWords& words)
-    : platform::Sheet(designSize),
+TradeSheet::TradeSheet(QSize designSize, const SheetWords& words, QWidget* parent)
+    : platform::Sheet(designSize, parent),
       designHeight_(designSize.height()),
       layout_(designSize),
       buttons_(words.buttonArray),

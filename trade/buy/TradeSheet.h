@@ -34,14 +34,16 @@ class TradeSheet : public platform::Sheet {
 
     virtual void Event_Open() = 0;
     virtual void CheckBox1_Action() = 0;
-    virtual void Timer1_Action() = 0;
+    // Ticks of the timer that addTimer() starts; a sheet without one has none.
+    virtual void Timer1_Action() {}
     virtual void Event_ScaleFactorChanged();
 
     // The width for App.WndwSize: 450, 580 or 630; any other class keeps the width.
     void SetWndwSize();
 
   protected:
-    TradeSheet(QSize designSize, const SheetWords& words);
+    // parent nullptr: the main window.
+    TradeSheet(QSize designSize, const SheetWords& words, QWidget* parent = nullptr);
 
     // Every opening starts the hand-over afresh: no quantity and no proceeds.
     static void clearHandOver();

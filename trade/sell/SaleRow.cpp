@@ -44,10 +44,11 @@ SaleRow::SaleRow(QWidget& sheet, trade::AnchorLayout& anchors, const RowDesign& 
         anchors.add(slider_, design.slider, Left | Top | Right);
     };
     const auto addCentre = [&] {
-        centre_ =
-            centredLabel(group_, QString::fromStdString(GeldTexte::VerkaufTextMitte()), labelFont);
+        const QString text =
+            design.blankCentre ? QString() : QString::fromStdString(GeldTexte::VerkaufTextMitte());
+        centre_ = centredLabel(group_, text, labelFont);
         centre_->setObjectName(controlName("KaufText", index));
-        anchors.add(centre_, design.centre, Left | Top | Right);
+        anchors.add(centre_, design.centre, design.centreAnchors);
     };
     const auto addLeft = [&] {
         left_ =

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "trade/buy/AnchorLayout.h"
+
 class QGroupBox;
 class QLabel;
 class QWidget;
 
-namespace trade {
-class AnchorLayout;
-}
 namespace platform {
 class AmountSlider;
 class UpDownArrows;
@@ -36,6 +35,10 @@ struct RowDesign {
     // The rows were laid out in two orders: labels right to left before the arrows and
     // the slider, or the slider first.
     bool labelsFirst;
+    // The value text's edges (trade::Anchor flags), and whether it starts empty rather
+    // than with the sale text.
+    unsigned centreAnchors = trade::Left | trade::Top | trade::Right;
+    bool blankCentre = false;
 };
 
 class SaleRow {
