@@ -347,7 +347,8 @@ class App {
     void FileOpenPreMethod();
     void FileOpenMethod();
     void FileImportMethod();
-    void FileSaveMethod();
+    // True when the game was written; a failure has been reported.
+    bool FileSaveMethod();
 
   private:
     void meldung(const std::string& text);  // a message box

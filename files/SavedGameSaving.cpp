@@ -22,7 +22,7 @@ void dropEnding(std::string& name, const std::string& ending) {
 
 }  // namespace
 
-void App::FileSaveMethod() {
+bool App::FileSaveMethod() {
     if (NameDerFirma.empty()) NameOfSavedGame = "Quendal";
     std::filesystem::path file;
     if (AboutToSaveaGame) {
@@ -36,13 +36,14 @@ void App::FileSaveMethod() {
         choice.suggestedName = SaveLongExtension ? withEnding(name, ".quendal", ".qdl")
                                                  : withEnding(name, ".qdl", ".quendal");
         const std::optional<std::filesystem::path> chosen = shell().chooseFile(choice);
-        if (!chosen || chosen->empty()) return;
+        if (!chosen || chosen->empty()) return false;
         file = *chosen;
     }
     if (!files::writeSavedGameFile(file, files::savedGameOf(*this))) {
         files::reportWriteFailure(*this, file);
-        return;
+        return false;
     }
     dropEnding(NameOfSavedGame, ".quendal");
     dropEnding(NameOfSavedGame, ".qdl");
+    return true;
 }

@@ -14,6 +14,7 @@ void registerShipyardWindows();
 void registerPirateWindows();
 void registerAntiquityWindows();
 void registerCargoWindows();
+void registerSavedGamesWindows();
 
 namespace shell {
 
@@ -29,6 +30,7 @@ void registerAllWindows() {
     registerPirateWindows();
     registerAntiquityWindows();
     registerCargoWindows();
+    registerSavedGamesWindows();
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/Names.h"
 #include "platform/core/Environment.h"
+#include "platform/widgets/Frames.h"
 #include "platform/widgets/Geometry.h"
 
 namespace {
@@ -16,17 +17,6 @@ const QColor kDarkBand(0x33, 0x33, 0x30);
 
 QColor inkColour() {
     return platform::isDarkAppearance() ? Qt::white : Qt::black;
-}
-
-// Fills a frame of the given thickness just inside the rectangle, pixel for pixel.
-void fillRing(QPainter& painter, const QRect& r, int thickness, const QColor& colour) {
-    const int inner = r.height() - 2 * thickness;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), colour);
-    painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), colour);
-    if (inner <= 0) return;
-    painter.fillRect(QRect(r.left(), r.top() + thickness, thickness, inner), colour);
-    painter.fillRect(QRect(r.right() - thickness + 1, r.top() + thickness, thickness, inner),
-                     colour);
 }
 
 struct NameStyle {
@@ -74,11 +64,11 @@ void PortTile::paintEvent(QPaintEvent*) {
     } else {
         band = platform::isDarkAppearance() ? kDarkBand : kLightFace;
     }
-    fillRing(painter, tile.adjusted(1, 1, -1, -1), 3, band);
+    platform::fillRing(painter, tile.adjusted(1, 1, -1, -1), 3, band);
 
     const QColor ink = inkColour();
-    fillRing(painter, tile, 1, ink);
-    fillRing(painter, tile.adjusted(4, 4, -4, -4), 1, ink);
+    platform::fillRing(painter, tile, 1, ink);
+    platform::fillRing(painter, tile.adjusted(4, 4, -4, -4), 1, ink);
 }
 
 void PortTile::mousePressEvent(QMouseEvent* event) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QLineEdit>
+#include <QWidget>
+
+class QPainter;
+
+namespace savedgames {
+
+// A slot's tile: painted whole by its window at every paint, pressed anywhere, never
+// focused. Transparent: the window shows where the painting leaves gaps.
+class SlotTile : public QWidget {
+    Q_OBJECT
+  public:
+    SlotTile(QWidget* parent, std::function<void(QPainter&)> paint);
+
+  signals:
+    void pressed();
+    void entered();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+  private:
+    std::function<void(QPainter&)> paint_;
+};
+
+// A slot's name field: read-only, centred. A press the window claims (`claimsPress`,
+// a question without side effects) is not the field's: its release reports `released`
+// instead. Focus arriving reports `focused`.
+class SgField : public QLineEdit {
+    Q_OBJECT
+  public:
+    SgField(QWidget* parent, std::function<bool()> claimsPress);
+
+  signals:
+    void released();
+    void focused();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    std::function<bool()> claimsPress_;
+    bool claimed_ = false;
+};
+
+}  // namespace savedgames

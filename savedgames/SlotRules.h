@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class App;
+
+// What the saved-games browser knows of its six slots, without widgets: where the slot
+// files lie, what their first five lines say, how a slot is described, and how a game
+// goes into a slot and comes out of one.
+namespace savedgames {
+
+inline constexpr int64_t kSlotCount = 6;
+
+// The first five lines of a slot file, normalised as the browser shows them.
+struct SlotHeader {
+    int64_t Year = 0;   // at least 1859
+    int64_t Month = 0;  // 0 becomes 1, above 12 becomes 12; a negative one stays
+    std::string NameDerFirma;
+    int64_t NeuerOrt = 0;    // 0 Hong Kong to 6 Manila
+    int64_t ShipStatus = 1;  // at least 1
+
+    bool operator==(const SlotHeader&) const = default;
+};
+
+// Nothing when the first line is no date line.
+std::optional<SlotHeader> slotHeaderOf(const std::vector<std::string>& lines);
+
+// One slot file as a scan finds it. A name that exists but cannot be read as a file (a
+// folder, a file without read permission, one deleted meanwhile) is present and
+// unreadable.
+struct SlotFile {
+    bool present = false;
+    bool readable = false;
+    std::optional<SlotHeader> header;  // only for a readable file with a date line
+};
+
+SlotFile readSlotFile(const std::filesystem::path& file);
+
+// The slot folder of a folder choice: 1 the Documents one, every other value the one
+// in the program folder. Empty when the special folder is unknown.
+std::filesystem::path slotFolder(int64_t choice);
+// An existing folder that may be read.
+bool isReadableFolder(const std::filesystem::path& folder);
+
+// The description of a slot: "Firm:  name", "Loc: port", the date in the game
+// language's form and "Ship's Status: n%", separated by CR, no CR after the last.
+// A month outside 1 to 12 has no name: the text then ends after the location line.
+std::string slotDescription(const SlotHeader& slot);
+
+// Whether the month of a slot has a name (1 to 12); the scan reports any other.
+bool monthHasName(int64_t month);
+
+// The message for slots whose month has no name: "PrefsMonth=" with all six months,
+// ", Thisis=" and the slot.
+std::string monthMessage(const std::vector<int64_t>& months, int64_t slot);
+
+// Saves the running game into the slot: the start-up's folder work first (it does
+// nothing once the program runs), then the slot and the folder into App, the firm name
+// "Quendal" when it is empty, and the save. True when the file was written; a failure
+// has been reported by the save.
+bool saveIntoSlot(App& app, int64_t slot, int64_t folder);
+
+// Loads the game of the slot, in the same order. A slot that holds nothing loadable
+// loads nothing and leaves the game as it was.
+void loadFromSlot(App& app, int64_t slot, int64_t folder);
+
+}  // namespace savedgames
