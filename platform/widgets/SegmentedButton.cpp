@@ -29,10 +29,13 @@ void SegmentedButton::addSegment(const QString& title, int width) {
 void SegmentedButton::resizeSegmentsToFit() {
     for (QAbstractButton* segment : group_.buttons()) {
         const int margin = 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, segment);
-        const int needed = segment->fontMetrics().horizontalAdvance(segment->text()) + margin + 8;
+        const int needed = segment->fontMetrics().horizontalAdvance(segment->text()) + margin + 16;
         segment->resize(std::max(segment->width(), needed), height());
     }
     layOut();
+    int total = 0;
+    for (QAbstractButton* segment : group_.buttons()) total += segment->width();
+    resize(std::max(width(), total), height());
 }
 
 int SegmentedButton::segmentCount() const {
