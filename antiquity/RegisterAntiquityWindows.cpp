@@ -1,6 +1,7 @@
 #include "antiquity/Jahresberichtsfenster.h"
 #include "antiquity/ZebDialogfenster.h"
 #include "antiquity/ZebMsgfenster.h"
+#include "antiquity/ZebulorAdviseWindow.h"
 #include "antiquity/ZebulorDialogFenster.h"
 #include "antiquity/ZebulorEndfenster.h"
 #include "antiquity/ZebulorSpielfenster.h"
@@ -14,6 +15,8 @@ void registerAntiquityWindows() {
                           [] { ZebulorStartfenster::instance().showModal(); });
     shell::setWindowOpener(Window::ZebulorStartfenster,
                            [] { ZebulorStartfenster::instance().showWithin(); });
+    shell::setModalOpener(Window::ZebulorAdviseWindow,
+                          [] { ZebulorAdviseWindow::instance().showModal(); });
     shell::setModalOpener(Window::ZufallswortFenster,
                           [] { ZufallswortFenster::instance().showApplicationModal(); });
 
