@@ -130,6 +130,14 @@ void ReparaturFenster::SetWndwSize() {
 void ReparaturFenster::resizeEvent(QResizeEvent* event) {
     Sheet::resizeEvent(event);
     anchors_.apply(size());
+    if (selection_) platform::showWhole(selection_, platform::systemFont());
+}
+
+void ReparaturFenster::showSelection(const std::string& text) {
+    shipyard::showText(selection_, text);
+    // One line between the end labels: the shortfall line of the smallest class takes
+    // a smaller font rather than lose both its ends.
+    platform::showWhole(selection_, platform::systemFont());
 }
 
 void ReparaturFenster::Event_Open() {
@@ -147,7 +155,7 @@ void ReparaturFenster::Event_Open() {
     Vorgabe = r.Vorgabe;
     Gesamtkosten = r.Gesamtkosten;
     if (!r.affordable) {
-        shipyard::showText(selection_, shipyard::partialShortfallLine(r.Gesamtkosten));
+        showSelection(shipyard::partialShortfallLine(r.Gesamtkosten));
         slider_->setEnabled(false);
         ends_(kLowest).hide();
         ends_(kHighest).hide();
@@ -155,7 +163,7 @@ void ReparaturFenster::Event_Open() {
     } else {
         buttons_(kOK).setEnabled(true);
         Max = r.Max;
-        shipyard::showText(selection_, shipyard::selectionLine(slider_->value(), Kosten));
+        showSelection(shipyard::selectionLine(slider_->value(), Kosten));
         slider_->setMaximum(Max);
         ends_(kLowest).show();
         ends_(kHighest).show();
@@ -169,7 +177,7 @@ void ReparaturFenster::Event_Open() {
 void ReparaturFenster::Slider1_ValueChanged() {
     const int64_t v = slider_->value();
     Gesamtkosten = shipyard::repairPrice(v, Kosten);
-    shipyard::showText(selection_, shipyard::selectionLine(v, Kosten));
+    showSelection(shipyard::selectionLine(v, Kosten));
     Vorgabe = v;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Sheet.h"
@@ -55,6 +56,7 @@ class ReparaturFenster : public platform::Sheet {
   private:
     void CreateControls();
     void Event_Open();
+    void showSelection(const std::string& text);
 
     trade::AnchorLayout anchors_;
     platform::ControlArray<QPushButton> buttons_{"ShipButtons"};

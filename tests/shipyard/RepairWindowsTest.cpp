@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -217,6 +218,31 @@ TEST_F(ShipyardTest, CashOneBelowTheCheapestRepairLeavesOnlyCancel) {
     QTest::mouseClick(&sheet.ShipButtons(1), Qt::LeftButton);
     EXPECT_EQ(app.ShipStatus, 60);
     EXPECT_EQ(app.Zahlen(0), 182);
+}
+
+// The selection line has the room between the two end labels; the longer shortfall
+// line of the smallest class takes a smaller font rather than lose its ends.
+TEST_F(ShipyardTest, TheSelectionLineShowsWholeInEverySizeClassAndLanguage) {
+    for (const char* language : {"english", "german"}) {
+        texts::setActiveLanguage(language);
+        for (const int64_t size : {0, 1, 2}) {
+            for (const int64_t cash : {182, 250}) {
+                SCOPED_TRACE(::testing::Message()
+                             << language << ", class " << size << ", cash " << cash);
+                port(60, cash, 3);
+                app.WndwSize = size;
+                ReparaturFenster& sheet = ReparaturFenster::instance();
+                sheet.show();
+                const QLabel& line = sheet.Auswahltext();
+                EXPECT_LE(QFontMetrics(line.font()).horizontalAdvance(line.text()),
+                          line.contentsRect().width())
+                    << line.text().toStdString();
+                EXPECT_GE(line.font().pixelSize(), 8);
+                closeSheets();
+            }
+        }
+    }
+    texts::setActiveLanguage("english");
 }
 
 TEST_F(ShipyardTest, InGermanTheShortCashLineNamesNoPrice) {
