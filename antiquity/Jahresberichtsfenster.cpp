@@ -20,8 +20,7 @@ constexpr int kLineTops[] = {46, 106, 166, 226};
 }  // namespace
 
 Jahresberichtsfenster::Jahresberichtsfenster()
-    : ZebulorWindow("Jahresberichtsfenster", {600, 328}, "O Nefrak!", ZebulorSpielfenster::find(),
-                    false) {
+    : ZebulorWindow("Jahresberichtsfenster", {600, 328}, "O Nefrak!", ZebulorSpielfenster::find()) {
     const QFont font = antiquity::monaco(12);
     const auto line = [&](int i, const std::string& text) {
         lines_[static_cast<size_t>(i)] = label(QStringLiteral("StaticText%1").arg(i + 1),

@@ -10,8 +10,7 @@
 #include "texts/ZebulorKonstanten.h"
 
 ZebDialogfenster::ZebDialogfenster()
-    : ZebulorWindow("ZebDialogfenster", {315, 150}, "O Nefrak!", ZebulorSpielfenster::find(),
-                    false) {
+    : ZebulorWindow("ZebDialogfenster", {315, 150}, "O Nefrak!", ZebulorSpielfenster::find()) {
     canvas_ = nefrak(QStringLiteral("Canvas1"), {20, 20, 32, 32});
     text_ = label(QStringLiteral("StaticText1"), {64, 20, 231, 78}, antiquity::monaco(12), "");
     buttons_.onEach(&QPushButton::clicked, [this](int64_t i) { ZebDialogButtons_Action(i); });

@@ -10,7 +10,7 @@
 #include "texts/ZebulorKonstanten.h"
 
 ZebMsgfenster::ZebMsgfenster()
-    : ZebulorWindow("ZebMsgfenster", {315, 100}, "O Nefrak!", ZebulorSpielfenster::find(), true) {
+    : ZebulorWindow("ZebMsgfenster", {315, 100}, "O Nefrak!", ZebulorSpielfenster::find()) {
     canvas_ = nefrak(QStringLiteral("Canvas1"), {20, 20, 32, 32});
     text_ = label(QStringLiteral("StaticText1"), {64, 20, 231, 28}, antiquity::monaco(12),
                   ZebulorKonstanten::ZebBankrott1text());

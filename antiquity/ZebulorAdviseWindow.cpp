@@ -13,8 +13,7 @@
 #include "texts/ZebulorKonstanten.h"
 
 ZebulorAdviseWindow::ZebulorAdviseWindow()
-    : ZebulorWindow("ZebulorAdviseWindow", {420, 300}, ZebulorKonstanten::AdviseTitel(), nullptr,
-                    false) {
+    : ZebulorWindow("ZebulorAdviseWindow", {420, 300}, ZebulorKonstanten::AdviseTitel(), nullptr) {
     button_ = button(QStringLiteral("PushButton1"), {9, 260, 391, 20},
                      ZebulorKonstanten::PunchYourServantText());
     setDefaultButton(button_);

@@ -17,7 +17,7 @@
 
 ZebulorDialogFenster::ZebulorDialogFenster()
     : ZebulorWindow("ZebulorDialogFenster", {300, 114}, "Zebulor Dialog",
-                    ZebulorSpielfenster::find(), false) {
+                    ZebulorSpielfenster::find()) {
     question_ = label(QStringLiteral("StaticText1"), {20, 20, 260, 40}, antiquity::monaco(12),
                       ZebulorKonstanten::HowManyBushelsToShare());
     field_ = platform::make<QLineEdit>(this, QStringLiteral("EditField1"), {20, 72, 179, 22});

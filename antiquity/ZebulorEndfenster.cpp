@@ -10,7 +10,7 @@
 #include "texts/ZebulorKonstanten.h"
 
 ZebulorEndfenster::ZebulorEndfenster()
-    : ZebulorWindow("ZebulorEndfenster", {580, 232}, "O Nefrak!", nullptr, false) {
+    : ZebulorWindow("ZebulorEndfenster", {580, 232}, "O Nefrak!", nullptr) {
     const QFont font = antiquity::monaco(12);
     canvas_ = nefrak(QStringLiteral("Canvas1"), {20, 14, 32, 32});
     labels_.add(0, label({}, {160, 20, 400, 43}, font, ""));

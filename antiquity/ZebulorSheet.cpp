@@ -8,6 +8,7 @@
 #include "platform/widgets/Geometry.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 
 namespace antiquity {
 
@@ -15,13 +16,9 @@ QFont monaco(int points) {
     return platform::namedFont(QStringLiteral("Monaco"), points);
 }
 
-ZebulorSheet::ZebulorSheet(const char* name, QSize size, const std::string& title, QWidget* parent,
-                           bool minimizeButton)
+ZebulorSheet::ZebulorSheet(const char* name, QSize size, const std::string& title, QWidget* parent)
     : platform::Sheet(size, parent) {
-    setObjectName(QString::fromLatin1(name));
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
-    setWindowFlags(flags);
+    shell::frameWindow(this, name);
     platform::setWindowCaption(this, title);
 }
 

@@ -27,10 +27,9 @@ QFont monaco(int points);
 class ZebulorSheet : public platform::Sheet {
     Q_OBJECT
   public:
-    // parent nullptr: the main window. Sheets show no title-bar buttons; the message
-    // window, a dialog of its own, has its minimise button.
-    ZebulorSheet(const char* name, QSize size, const std::string& title, QWidget* parent,
-                 bool minimizeButton);
+    // parent nullptr: the main window. The title-bar buttons are those of the name's row
+    // in the frame table (shell/WindowFrames.cpp).
+    ZebulorSheet(const char* name, QSize size, const std::string& title, QWidget* parent);
 
   protected:
     QLabel* label(const QString& name, const QRect& rect, const QFont& font,

@@ -21,7 +21,7 @@ constexpr int kLineTops[] = {52, 92, 132, 172};
 }  // namespace
 
 ZebulorSpielfenster::ZebulorSpielfenster()
-    : ZebulorWindow("ZebulorSpielfenster", {506, 272}, "Zebulor", nullptr, false) {
+    : ZebulorWindow("ZebulorSpielfenster", {506, 272}, "Zebulor", nullptr) {
     button_ = button(QStringLiteral("PushButton1"), {16, 232, 475, 20},
                      ZebulorKonstanten::PunchYourServantText());
     setDefaultButton(button_);

@@ -39,7 +39,7 @@ void closeTheOldReign() {
 }  // namespace
 
 ZebulorStartfenster::ZebulorStartfenster()
-    : ZebulorWindow("ZebulorStartfenster", {574, 232}, "Zebulor", nullptr, false) {
+    : ZebulorWindow("ZebulorStartfenster", {574, 232}, "Zebulor", nullptr) {
     titles_.add(0, label({}, {75, 21, 479, 55}, antiquity::monaco(36), "  Zebulor", false));
     QFont underlined = antiquity::monaco(23);
     underlined.setUnderline(true);

@@ -10,7 +10,7 @@
 #include "texts/Languages.h"
 
 ZufallswortFenster::ZufallswortFenster()
-    : ZebulorWindow("ZufallswortFenster", {312, 159}, Cheats::ZufallswortTitel(), nullptr, false) {
+    : ZebulorWindow("ZufallswortFenster", {312, 159}, Cheats::ZufallswortTitel(), nullptr) {
     const QFont font = platform::systemFont();
     field_ = platform::make<QLineEdit>(this, QStringLiteral("EditField1"), {20, 52, 274, 22});
     field_->setFont(font);

@@ -6,6 +6,7 @@
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/PlayerEvents.h"
+#include "shell/WindowFrames.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/Languages.h"
 #include "texts/Warentexte.h"
@@ -90,9 +91,8 @@ QFont fontOf(Font font) {
 
 TransferCargoWindow::TransferCargoWindow() : platform::Sheet(kDesign), anchors_(kDesign) {
     platform::setWindowCaption(this, CommandswindowBefehle::Befehl4());
-    setObjectName(QStringLiteral("TransferCargoWindow"));
     // No close, minimise or zoom button: only OK and Cancel end the wizard.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    shell::frameWindow(this, "TransferCargoWindow");
     bindHandlers();
     CreateControls();
 }

@@ -5,6 +5,7 @@
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/GeldTexte.h"
 #include "texts/Localization.h"
@@ -31,6 +32,7 @@ Donatewindow* Donatewindow::find() {
 }
 
 Donatewindow::Donatewindow() : SheetFrame(moneylender::donationLayout()) {
+    shell::frameWindow(this, "Donatewindow");
     buttons().onEach(&QPushButton::clicked, [this](int64_t i) { SarokinButton_Action(i); });
     CreateControls();
     setDefaultButton(&SarokinButton(kOK));

@@ -5,6 +5,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/ElderMorrekTexte.h"
 
 namespace {
@@ -29,6 +30,7 @@ ElderMorrekBorrowTextWndw* ElderMorrekBorrowTextWndw::find() {
 
 ElderMorrekBorrowTextWndw::ElderMorrekBorrowTextWndw()
     : SheetFrame(moneylender::borrowTextLayout()) {
+    shell::frameWindow(this, "ElderMorrekBorrowTextWndw");
     buttons().onEach(&QPushButton::clicked, [this](int64_t i) { BankButtons_Action(i); });
     CreateControls();
     setDefaultButton(&BankButtons(kOK));

@@ -5,6 +5,7 @@
 #include "moneylender/SliderAmount.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 
 namespace moneylender {
 
@@ -117,7 +118,9 @@ ElderMorrekBorrowSliderWndw* ElderMorrekBorrowSliderWndw::find() {
 }
 
 ElderMorrekBorrowSliderWndw::ElderMorrekBorrowSliderWndw()
-    : ElderMorrekSliderWndw(moneylender::Business::Borrow) {}
+    : ElderMorrekSliderWndw(moneylender::Business::Borrow) {
+    shell::frameWindow(this, "ElderMorrekBorrowSliderWndw");
+}
 
 ElderMorrekRepaySliderWndw& ElderMorrekRepaySliderWndw::instance() {
     return repaySlot().get();
@@ -128,4 +131,6 @@ ElderMorrekRepaySliderWndw* ElderMorrekRepaySliderWndw::find() {
 }
 
 ElderMorrekRepaySliderWndw::ElderMorrekRepaySliderWndw()
-    : ElderMorrekSliderWndw(moneylender::Business::Repay) {}
+    : ElderMorrekSliderWndw(moneylender::Business::Repay) {
+    shell::frameWindow(this, "ElderMorrekRepaySliderWndw");
+}

@@ -117,8 +117,6 @@ SheetFrame::SheetFrame(const SheetLayout& layout)
       anchors_(layout.design),
       buttons_(buttonSet(layout)) {
     platform::setWindowCaption(this, layout.title({}));
-    // No close, minimise or zoom button: only the sheet's buttons end it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void SheetFrame::CreateControls() {

@@ -52,6 +52,24 @@ const std::vector<WindowFrame>& windowFrames() {
         {"ReparaturFenster", Qt::Dialog, CloseButton | ZoomButton},
         {"ReparaturfensterKlein", Qt::Dialog, NoTitleBarButtons},
         {"SchiffDestr", Qt::Dialog, NoTitleBarButtons},
+        {"ElderMorrekBorrowTextWndw", Qt::Dialog, NoTitleBarButtons},
+        {"ElderMorrekBorrowSliderWndw", Qt::Dialog, NoTitleBarButtons},
+        {"ElderMorrekRepaySliderWndw", Qt::Dialog, NoTitleBarButtons},
+        {"Donatewindow", Qt::Dialog, NoTitleBarButtons},
+        {"TransferCargoWindow", Qt::Dialog, NoTitleBarButtons},
+        {"Piratenfenster", Qt::Dialog, NoTitleBarButtons},
+        {"Piratenfenster1024", Qt::Dialog, NoTitleBarButtons},
+        {"Piratenfenster1600", Qt::Dialog, NoTitleBarButtons},
+        {"ZebulorSpielfenster", Qt::Dialog, NoTitleBarButtons},
+        {"ZebulorStartfenster", Qt::Dialog, NoTitleBarButtons},
+        {"ZebulorAdviseWindow", Qt::Dialog, NoTitleBarButtons},
+        {"ZebulorDialogFenster", Qt::Dialog, NoTitleBarButtons},
+        {"Jahresberichtsfenster", Qt::Dialog, NoTitleBarButtons},
+        {"ZebDialogfenster", Qt::Dialog, NoTitleBarButtons},
+        // A dialog of its own rather than a sheet, with its minimise button.
+        {"ZebMsgfenster", Qt::Dialog, MinimizeButton},
+        {"ZebulorEndfenster", Qt::Dialog, NoTitleBarButtons},
+        {"ZufallswortFenster", Qt::Dialog, NoTitleBarButtons},
     };
     return frames;
 }

@@ -15,6 +15,7 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/SarokinTexte.h"
 
 namespace {
@@ -53,11 +54,10 @@ Piratenfenster::Piratenfenster(int64_t wndwSize)
     : Sheet(pirates::encounterLayout(wndwSize).window),
       wndwSize_(wndwSize),
       layout_(pirates::encounterLayout(wndwSize)) {
-    setObjectName(QString::fromLatin1(layout_.windowName));
-    platform::setWindowCaption(this, SarokinTexte::Piratenfenstertitel());
     // No close box in any size class: the encounter ends only by an order, the timer
     // or the engine.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    shell::frameWindow(this, layout_.windowName);
+    platform::setWindowCaption(this, SarokinTexte::Piratenfenstertitel());
     CreateControls();
     TextArea1_Open();
 }

@@ -7,11 +7,25 @@
 #include <map>
 #include <string>
 
+#include "antiquity/Jahresberichtsfenster.h"
+#include "antiquity/ZebDialogfenster.h"
+#include "antiquity/ZebMsgfenster.h"
+#include "antiquity/ZebulorAdviseWindow.h"
+#include "antiquity/ZebulorDialogFenster.h"
+#include "antiquity/ZebulorEndfenster.h"
+#include "antiquity/ZebulorSpielfenster.h"
+#include "antiquity/ZebulorStartfenster.h"
+#include "antiquity/ZufallswortFenster.h"
 #include "bank/BankAmountWindow.h"
 #include "bank/BankBesuchen.h"
+#include "cargo/TransferCargoWindow.h"
 #include "help/HelpWindow.h"
+#include "moneylender/Donatewindow.h"
+#include "moneylender/ElderMorrekBorrowTextWndw.h"
 #include "moneylender/ElderMorrekFenster1Slider.h"
 #include "moneylender/ElderMorrekFenster2Slider.h"
+#include "moneylender/ElderMorrekSliderWndw.h"
+#include "pirates/ui/Piratenfenster.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/TitleBar.h"
 #include "shell/WindowFrames.h"
@@ -73,6 +87,23 @@ const std::map<std::string, std::function<QWidget*()>>& openers() {
         {"ReparaturFenster", [] { return &ReparaturFenster::instance(); }},
         {"ReparaturfensterKlein", [] { return &ReparaturfensterKlein::instance(); }},
         {"SchiffDestr", [] { return &SchiffDestr::instance(); }},
+        {"ElderMorrekBorrowTextWndw", [] { return &ElderMorrekBorrowTextWndw::instance(); }},
+        {"ElderMorrekBorrowSliderWndw", [] { return &ElderMorrekBorrowSliderWndw::instance(); }},
+        {"ElderMorrekRepaySliderWndw", [] { return &ElderMorrekRepaySliderWndw::instance(); }},
+        {"Donatewindow", [] { return &Donatewindow::instance(); }},
+        {"TransferCargoWindow", [] { return &TransferCargoWindow::instance(); }},
+        {"Piratenfenster", [] { return &Piratenfenster::instance(0); }},
+        {"Piratenfenster1024", [] { return &Piratenfenster::instance(1); }},
+        {"Piratenfenster1600", [] { return &Piratenfenster::instance(2); }},
+        {"ZebulorSpielfenster", [] { return &ZebulorSpielfenster::instance(); }},
+        {"ZebulorStartfenster", [] { return &ZebulorStartfenster::instance(); }},
+        {"ZebulorAdviseWindow", [] { return &ZebulorAdviseWindow::instance(); }},
+        {"ZebulorDialogFenster", [] { return &ZebulorDialogFenster::instance(); }},
+        {"Jahresberichtsfenster", [] { return &Jahresberichtsfenster::instance(); }},
+        {"ZebDialogfenster", [] { return &ZebDialogfenster::instance(); }},
+        {"ZebMsgfenster", [] { return &ZebMsgfenster::instance(); }},
+        {"ZebulorEndfenster", [] { return &ZebulorEndfenster::instance(); }},
+        {"ZufallswortFenster", [] { return &ZufallswortFenster::instance(); }},
     };
     return open;
 }
@@ -158,7 +189,7 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
     }
-    EXPECT_EQ(sheets, 19);
+    EXPECT_EQ(sheets, 36);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SheetPlace, ::testing::Values(0, 1, 2));
