@@ -71,7 +71,7 @@ for language in english german; do
                 file=$out/$window-$language-$look-$size.png
                 DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home XDG_DATA_HOME=$home/data \
                     XDG_RUNTIME_DIR=$home/run \
-                    QUENDAL_LANG=$language "$taker" --window "$window" --size "$size" \
+                    QUENDAL_LANG=$language timeout 60 "$taker" --window "$window" --size "$size" \
                     --look "$look" "${font[@]}" --settle "${SETTLE:-1200}" --out "$file" ||
                     echo "screenshots: no picture of $window ($language, $look, $size)" >&2
             done

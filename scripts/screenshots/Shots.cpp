@@ -1,8 +1,21 @@
 #include "Shots.h"
 
+#include <algorithm>
+
+#include "antiquity/ZebulorAdviseWindow.h"
 #include "engine/App.h"
 #include "engine/Shell.h"
 #include "texts/Reisetexte.h"
+
+namespace {
+
+// A sheet of the antiquity game on its play window.
+void onPlayWindow(App& app, Window sheet) {
+    app.shell().showWindow(Window::ZebulorSpielfenster);
+    app.shell().showModal(sheet);
+}
+
+}  // namespace
 
 // One row per window: its name (the file name of its pictures) and how the game opens
 // it from a running game in Hong Kong (see prepareGame). A new window adds its row.
@@ -86,6 +99,40 @@ const std::vector<Shot>& shots() {
              app.ShowRepFensterKlein();
          }},
         {"SchiffDestr", [](App& app) { app.ShowSchiffDestrWndw(); }},
+        {"ElderMorrekBorrowTextWndw",
+         [](App& app) { app.shell().showModal(Window::ElderMorrekBorrowTextWndw); }},
+        {"ElderMorrekBorrowSliderWndw",
+         [](App& app) { app.shell().showModal(Window::ElderMorrekBorrowSliderWndw); }},
+        {"ElderMorrekRepaySliderWndw",
+         [](App& app) {
+             app.Zahlen(3) = 5000;
+             app.shell().showModal(Window::ElderMorrekRepaySliderWndw);
+         }},
+        {"Donatewindow", [](App& app) { app.ShowDonateWndw(); }},
+        {"TransferCargoWindow", [](App& app) { app.TransferCargo(); }},
+        {"Piratenfenster",
+         [](App& app) {
+             app.NumberOfPirates = 12;
+             const Window variant[] = {Window::Piratenfenster, Window::Piratenfenster1024,
+                                       Window::Piratenfenster1600};
+             app.shell().showModal(variant[std::clamp<int64_t>(app.WndwSize, 0, 2)]);
+         }},
+        {"ZebulorStartfenster",
+         [](App& app) { app.shell().showModal(Window::ZebulorStartfenster); }},
+        {"ZebulorAdviseWindow", [](App&) { ZebulorAdviseWindow::instance().showModal(); }},
+        {"ZebulorSpielfenster",
+         [](App& app) { app.shell().showWindow(Window::ZebulorSpielfenster); }},
+        {"ZebulorDialogFenster", [](App& app) { onPlayWindow(app, Window::ZebulorDialogFenster); }},
+        {"Jahresberichtsfenster",
+         [](App& app) { onPlayWindow(app, Window::Jahresberichtsfenster); }},
+        {"ZebMsgfenster", [](App& app) { onPlayWindow(app, Window::ZebMsgfenster); }},
+        {"ZebDialogfenster",
+         [](App& app) {
+             app.shell().showWindow(Window::ZebulorSpielfenster);
+             app.shell().showWindow(Window::ZebDialogfenster);
+         }},
+        {"ZebulorEndfenster", [](App& app) { app.shell().showWindow(Window::ZebulorEndfenster); }},
+        {"ZufallswortFenster", [](App& app) { app.shell().showModal(Window::ZufallswortFenster); }},
     };
     return table;
 }

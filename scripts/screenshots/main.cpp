@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
         app->NeuesSpielErgebnis = NewGameResult::OK;
     });
     shell::setModalOpener(Window::EreignisfensterDialog, [] {});
+    shell::setModalOpener(Window::Donatewindow, [] {});  // Sarokin's demand on arrival
     shell::setEventMessageOpener([] {});
     runOpenEvent(*app);
     shell::registerAllWindows();
