@@ -248,6 +248,9 @@ class App {
     void BuyCannonMethod();
     void RepairShipPreMethod();
     void RetireMethod();
+    // The Commands menu's command of that index (0 Retire, 1 Buy … 9 the moneylender),
+    // with its checks and messages; it refreshes only what the command's own steps do.
+    void RunTradeCommand(int64_t index);
 
     // ---- Event windows ----
     // The text of the event message window for the code in Nachricht.

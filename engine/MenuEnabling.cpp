@@ -106,4 +106,7 @@ void App::Event_EnableMenuItems() {
             break;
         }
     }
+    // Nothing else opens the commands window, so its item is always there.
+    WndwCommandsItem().Visible = true;
+    WndwCommandsItem().Enabled = true;
 }

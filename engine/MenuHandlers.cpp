@@ -3,7 +3,6 @@
 #include "engine/TextCompare.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Saturating.h"
-#include "texts/CommandswindowBefehle.h"
 #include "texts/GeldTexte.h"
 #include "texts/Hilfetexte.h"
 #include "texts/Languages.h"
@@ -121,6 +120,14 @@ bool App::_HideCompradorMenuitem_Action() {
 }
 
 bool App::_ChoosenCMdMenu_Action(int64_t index) {
+    RunTradeCommand(index);
+    // Refused or not, every command of the menu ends with a full refresh (and so moves
+    // the pirate lord's counter on).
+    aktualisieren();
+    return false;
+}
+
+void App::RunTradeCommand(int64_t index) {
     switch (index) {
         case 0:
             // The answer of the question, never the scratch value n.
@@ -179,10 +186,6 @@ bool App::_ChoosenCMdMenu_Action(int64_t index) {
         default:
             break;
     }
-    // Refused or not, every command ends with a full refresh (and so moves the
-    // pirate lord's counter on).
-    aktualisieren();
-    return false;
 }
 
 // There is no help book on this desktop: nothing takes the request.
@@ -243,8 +246,11 @@ bool App::_WndwZebMsgItem_Action() {
     return bringTitledToFront(*this, Window::ZebMsgfenster, "O Nefrak!");
 }
 
+// Nothing else opens the commands window: the item opens it, or brings the open one to
+// the front.
 bool App::_WndwCommandsItem_Action() {
-    return bringTitledToFront(*this, Window::CommandsWindow, CommandswindowBefehle::BefehleTitel());
+    shell().showWindow(Window::CommandsWindow);
+    return false;
 }
 
 // ---- Windows opened from the menus and the main window ----

@@ -15,6 +15,7 @@ void registerPirateWindows();
 void registerAntiquityWindows();
 void registerCargoWindows();
 void registerSavedGamesWindows();
+void registerToolsWindows();
 
 namespace shell {
 
@@ -31,6 +32,7 @@ void registerAllWindows() {
     registerAntiquityWindows();
     registerCargoWindows();
     registerSavedGamesWindows();
+    registerToolsWindows();
 }
 
 }  // namespace shell

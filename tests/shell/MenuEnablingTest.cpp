@@ -169,8 +169,10 @@ TEST_P(WindowMenu, ShowsAnItemOnlyWhileAWindowOfItsTitleIsOpen) {
     for (const char* name :
          {"WndwMainItem", "WndwAboutItem", "WndwPrefsItem", "WndwOrigItem", "WndwGeldgeberItem",
           "WndwHintsItem", "WndwZebMsgItem", "WndwCommandsItem"}) {
-        const bool expected = std::find(GetParam().shown.begin(), GetParam().shown.end(), name) !=
-                              GetParam().shown.end();
+        // Nothing else opens the commands window: its item is always there.
+        const bool expected = std::string(name) == "WndwCommandsItem" ||
+                              std::find(GetParam().shown.begin(), GetParam().shown.end(), name) !=
+                                  GetParam().shown.end();
         EXPECT_EQ(item(name).Visible, expected) << name;
         EXPECT_EQ(item(name).Enabled, expected) << name;
     }
@@ -184,11 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{{"Quendal!"}, {"WndwMainItem"}},
         WindowCase{{"Quendal (macOS) Remake ('Jardine')", "HINTS ABOUT QUENDAL", "O Nefrak!"},
                    {"WndwMainItem", "WndwHintsItem", "WndwZebMsgItem"}},
-        // Six characters decide: "Preferences (Quendal)", "About Quendal", "Commands",
+        // Six characters decide: "Preferences (Quendal)", "About Quendal",
         // "Original Instructions", "Money Lender Bug".
-        WindowCase{{"Prefer", "About something", "Command centre", "Origins", "Money talks"},
-                   {"WndwPrefsItem", "WndwAboutItem", "WndwCommandsItem", "WndwOrigItem",
-                    "WndwGeldgeberItem"}},
+        WindowCase{{"Prefer", "About something", "Origins", "Money talks"},
+                   {"WndwPrefsItem", "WndwAboutItem", "WndwOrigItem", "WndwGeldgeberItem"}},
         WindowCase{{"Quit Trading", "Hint"}, {}}));
 
 }  // namespace

@@ -260,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrontCase{&App::_WndwZebMsgItem_Action,
                   {"O Nefrak!", "O Nefrak!"},
                   {Window::ZebMsgfenster, Window::ZebMsgfenster}},
+        // Nothing else opens the commands window: the item opens it, open or not.
+        FrontCase{&App::_WndwCommandsItem_Action, {}, {Window::CommandsWindow}},
         FrontCase{&App::_WndwCommandsItem_Action, {"Commands"}, {Window::CommandsWindow}}));
 
 TEST_F(MenuHandlers, TheBindingReachesEveryHandlerByItemName) {
