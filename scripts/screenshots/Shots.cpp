@@ -3,15 +3,33 @@
 #include <algorithm>
 
 #include "antiquity/ZebulorAdviseWindow.h"
+#include "antiquity/ZebulorState.h"
 #include "engine/App.h"
 #include "engine/Shell.h"
 #include "texts/Reisetexte.h"
 
 namespace {
 
+// A reign in its eighth year, the play window open.
+void reign(App& app) {
+    zebulor::startReign(app);
+    app.ZebJahre = 8;
+    app.ZebErnte = 5;
+    app.ZebRatten = 4321;
+    app.ZebZuagroaste = 12;
+    app.ZebPestOpfer = 30;
+    app.ZebVerhungerte = 7;
+    app.ZebHO = 45;
+    app.ZebPO = 300;
+    app.ZebZO = 120;
+    app.ZebFrage = 1;
+    app.ZebMitteilung = 2;  // the age warning: the longest message
+    app.shell().showWindow(Window::ZebulorSpielfenster);
+}
+
 // A sheet of the antiquity game on its play window.
 void onPlayWindow(App& app, Window sheet) {
-    app.shell().showWindow(Window::ZebulorSpielfenster);
+    reign(app);
     app.shell().showModal(sheet);
 }
 
@@ -120,18 +138,28 @@ const std::vector<Shot>& shots() {
         {"ZebulorStartfenster",
          [](App& app) { app.shell().showModal(Window::ZebulorStartfenster); }},
         {"ZebulorAdviseWindow", [](App&) { ZebulorAdviseWindow::instance().showModal(); }},
-        {"ZebulorSpielfenster",
-         [](App& app) { app.shell().showWindow(Window::ZebulorSpielfenster); }},
+        {"ZebulorSpielfenster", [](App& app) { reign(app); }},
         {"ZebulorDialogFenster", [](App& app) { onPlayWindow(app, Window::ZebulorDialogFenster); }},
         {"Jahresberichtsfenster",
          [](App& app) { onPlayWindow(app, Window::Jahresberichtsfenster); }},
         {"ZebMsgfenster", [](App& app) { onPlayWindow(app, Window::ZebMsgfenster); }},
         {"ZebDialogfenster",
          [](App& app) {
-             app.shell().showWindow(Window::ZebulorSpielfenster);
+             reign(app);
+             app.ZebMitteilung = 4;
              app.shell().showWindow(Window::ZebDialogfenster);
          }},
-        {"ZebulorEndfenster", [](App& app) { app.shell().showWindow(Window::ZebulorEndfenster); }},
+        {"ZebulorEndfenster",
+         [](App& app) {
+             zebulor::startReign(app);
+             app.ZebJahre = 85;
+             app.ZebKornspeicher = 41250;
+             app.ZebMorgenLandMenge = 820;
+             app.ZebZO = 120;
+             app.ZebHO = 45;
+             app.ZebPO = 300;
+             app.shell().showWindow(Window::ZebulorEndfenster);
+         }},
         {"ZufallswortFenster", [](App& app) { app.shell().showModal(Window::ZufallswortFenster); }},
     };
     return table;
