@@ -5,6 +5,7 @@
 
 #include "cargo/Rauswerfen.h"
 #include "platform/widgets/Geometry.h"
+#include "shell/WindowFrames.h"
 #include "texts/SarokinTexte.h"
 #include "trade/buy/TradeControls.h"
 
@@ -56,9 +57,8 @@ Rauswerfen::Rauswerfen(QWidget* parent)
                         {SarokinTexte::ThrowCargoOverboardTitel(), "VerkaufButtons",
                          SarokinTexte::ThrowCargoAllText(), ""},
                         parent) {
-    setObjectName(QStringLiteral("Rauswerfen"));
     // A movable dialog without close, minimise or zoom button: only OK and Cancel end it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    shell::frameWindow(this, "Rauswerfen");
     CreateControls();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/WindowSlot.h"
 #include "savedgames/BrowserLayout.h"
 #include "shell/Pictures.h"
+#include "shell/WindowFrames.h"
 #include "texts/Languages.h"
 #include "texts/quendaltexte.h"
 
@@ -34,9 +35,8 @@ const QColor kFieldGrey(0x99, 0x99, 0x99);
 }  // namespace
 
 SaveGamesWndw::SaveGamesWndw() : Sheet(savedgames::designGeometry().window) {
-    setObjectName(QStringLiteral("SaveGamesWndw"));
+    shell::frameWindow(this, "SaveGamesWndw");
     platform::setWindowCaption(this, quendaltexte::SavedGmsTitleText());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     CreateControls();
     Event_Open();
 }

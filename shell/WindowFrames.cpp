@@ -70,6 +70,8 @@ const std::vector<WindowFrame>& windowFrames() {
         {"ZebMsgfenster", Qt::Dialog, MinimizeButton},
         {"ZebulorEndfenster", Qt::Dialog, NoTitleBarButtons},
         {"ZufallswortFenster", Qt::Dialog, NoTitleBarButtons},
+        {"Rauswerfen", Qt::Dialog, NoTitleBarButtons},
+        {"SaveGamesWndw", Qt::Dialog, NoTitleBarButtons},
     };
     return frames;
 }

@@ -161,6 +161,12 @@ const std::vector<Shot>& shots() {
              app.shell().showWindow(Window::ZebulorEndfenster);
          }},
         {"ZufallswortFenster", [](App& app) { app.shell().showModal(Window::ZufallswortFenster); }},
+        {"Rauswerfen",
+         [](App& app) {
+             app.NumberOfPirates = 12;
+             app.shell().showModal(Window::Rauswerfen);
+         }},
+        {"SaveGamesWndw", [](App& app) { app.ShowSaveGmsWndwMethod(); }},
     };
     return table;
 }

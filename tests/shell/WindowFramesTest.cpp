@@ -18,6 +18,7 @@
 #include "antiquity/ZufallswortFenster.h"
 #include "bank/BankAmountWindow.h"
 #include "bank/BankBesuchen.h"
+#include "cargo/Rauswerfen.h"
 #include "cargo/TransferCargoWindow.h"
 #include "help/HelpWindow.h"
 #include "moneylender/Donatewindow.h"
@@ -28,6 +29,7 @@
 #include "pirates/ui/Piratenfenster.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/TitleBar.h"
+#include "savedgames/SaveGamesWndw.h"
 #include "shell/WindowFrames.h"
 #include "shipyard/BuyCannonWindow.h"
 #include "shipyard/BuyShipWindow.h"
@@ -104,6 +106,8 @@ const std::map<std::string, std::function<QWidget*()>>& openers() {
         {"ZebMsgfenster", [] { return &ZebMsgfenster::instance(); }},
         {"ZebulorEndfenster", [] { return &ZebulorEndfenster::instance(); }},
         {"ZufallswortFenster", [] { return &ZufallswortFenster::instance(); }},
+        {"Rauswerfen", [] { return &Rauswerfen::instance(); }},
+        {"SaveGamesWndw", [] { return &SaveGamesWndw::instance(); }},
     };
     return open;
 }
@@ -189,7 +193,7 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
     }
-    EXPECT_EQ(sheets, 36);
+    EXPECT_EQ(sheets, 38);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SheetPlace, ::testing::Values(0, 1, 2));
