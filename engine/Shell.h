@@ -40,6 +40,7 @@ enum class Window {
     BankBesuchen,
     SaveGamesWndw,
     CheatsWindow,
+    CountCharsWindow,
     Voreinstellungen,
     ZebulorStartfenster,
     // Shown without blocking (Shell::showWindow): an open one comes to the front.

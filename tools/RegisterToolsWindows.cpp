@@ -1,7 +1,14 @@
 #include "shell/WindowOpeners.h"
+#include "tools/CheatsWindow.h"
 #include "tools/CommandsWindow.h"
+#include "tools/CountCharsWindow.h"
 
 void registerToolsWindows() {
     // The Window menu's "Commands" item; the caller does not wait for the palette.
     shell::setWindowOpener(Window::CommandsWindow, [] { CommandsWindow::showShared(); });
+    // The main window's hidden corner.
+    shell::setModalOpener(Window::CheatsWindow, [] { CheatsWindow::instance().showModal(); });
+    // The cheats window's count code: above everything, and the caller waits.
+    shell::setModalOpener(Window::CountCharsWindow,
+                          [] { CountCharsWindow::instance().showApplicationModal(); });
 }
