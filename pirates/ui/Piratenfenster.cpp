@@ -151,11 +151,11 @@ void Piratenfenster::setTitle(const std::string& text) {
 }
 
 void Piratenfenster::setPiratentext(int64_t index, const std::string& text) {
-    platform::setCaption(&Piratentext(index), text);
+    setLine(Piratentext(index), text);
 }
 
 void Piratenfenster::setSeaworth(int64_t index, const std::string& text) {
-    platform::setCaption(&Seaworth(index), text);
+    setLine(Seaworth(index), text);
 }
 
 void Piratenfenster::setPiratenButtonEnabled(int64_t index, bool enabled) {

@@ -108,6 +108,7 @@ class Piratenfenster : public platform::Sheet, public EncounterView {
     void Event_Open();
     void closing();
     void setReportBackground(const QColor& colour);
+    static void setLine(QLabel& label, const std::string& text);
     template <typename T>
     T& control(T* pointer, const char* name) const;
 

@@ -1,6 +1,7 @@
 // The encounter window's sixteen controls, created in design order from the layout
 // table of the window's size class.
 
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -21,6 +22,15 @@ const QColor kReportAtCreation(65, 65, 65);
 
 QFont plainFont() {
     return platform::systemFont();
+}
+
+// The window cannot widen its buttons: a caption too long for one shows in a smaller
+// font rather than cut.
+void showWhole(QPushButton& button) {
+    const QStyle* style = button.style();
+    const int padding = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                        style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    button.setFont(platform::fittingFont(plainFont(), button.text(), button.width() - 2 * padding));
 }
 
 }  // namespace
@@ -63,6 +73,7 @@ void Piratenfenster::CreateControls() {
     groupBox1_ = platform::make<QGroupBox>(this, QStringLiteral("GroupBox1"), l.groupBox1);
     platform::setCaption(groupBox1_, SarokinTexte::Piratenfenstertitel());
     groupBox1_->setFont(plainFont());
+    platform::showWhole(groupBox1_, plainFont());
 
     buttons_.onEach(&QPushButton::clicked, [this](int64_t i) { PiratenButton_Action(i); });
     const std::string orders[] = {Piratentexte::Kampfbefehl(), Piratentexte::AbhauBefehl(),
@@ -71,19 +82,20 @@ void Piratenfenster::CreateControls() {
         auto& button = buttons_.add(i, new QPushButton(groupBox1_));
         platform::setCaption(&button, orders[static_cast<std::size_t>(i)]);
         platform::placeInWindow(&button, l.piratenButton[static_cast<std::size_t>(i)]);
-        button.setFont(plainFont());
+        showWhole(button);
         button.setAutoDefault(false);
     }
 
     const auto addLabel = [&](platform::ControlArray<QLabel>& array, int64_t index,
-                              const std::string& text, const QRect& rect,
-                              Qt::Alignment alignment) -> QLabel& {
+                              const std::string& text, const QRect& rect, Qt::Alignment alignment,
+                              bool wraps = false) -> QLabel& {
         auto& label = array.add(index, new QLabel(groupBox1_));
-        platform::setCaption(&label, text);
         platform::placeInWindow(&label, rect);
         label.setFont(plainFont());
         label.setAlignment(alignment);
+        label.setWordWrap(wraps);
         label.setTextInteractionFlags(Qt::NoTextInteraction);
+        setLine(label, text);
         return label;
     };
     const Qt::Alignment oneLine = Qt::AlignLeft | Qt::AlignVCenter;
@@ -95,8 +107,7 @@ void Piratenfenster::CreateControls() {
     platform::placeInWindow(progressWheel1_, l.progressWheel1);
 
     addLabel(piratentext_, 2, Piratentexte::NumberOfCannonsText(), l.piratentext[2],
-             Qt::AlignLeft | Qt::AlignTop)
-        .setWordWrap(true);
+             Qt::AlignLeft | Qt::AlignTop, true);
 
     separator1_ = new QFrame(groupBox1_);
     separator1_->setObjectName(QStringLiteral("Separator1"));
@@ -159,6 +170,12 @@ void Piratenfenster::CreateControls() {
     setTabOrder(&PiratenButton(0), &PiratenButton(1));
     setTabOrder(&PiratenButton(1), &PiratenButton(2));
     setTabOrder(&PiratenButton(2), textArea1_);
+}
+
+void Piratenfenster::setLine(QLabel& label, const std::string& text) {
+    platform::setCaption(&label, text);
+    // A line of one row shows whole in a smaller font; the cannon line wraps instead.
+    if (!label.wordWrap()) platform::showWhole(&label, plainFont());
 }
 
 void Piratenfenster::setReportBackground(const QColor& colour) {

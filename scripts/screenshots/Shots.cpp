@@ -1,7 +1,5 @@
 #include "Shots.h"
 
-#include <algorithm>
-
 #include "antiquity/ZebulorAdviseWindow.h"
 #include "antiquity/ZebulorState.h"
 #include "engine/App.h"
@@ -31,6 +29,17 @@ void reign(App& app) {
 void onPlayWindow(App& app, Window sheet) {
     reign(app);
     app.shell().showModal(sheet);
+}
+
+// The encounter of the size class the screen allows, on this many attackers; its
+// timer's first volley comes within the picture's settling time.
+void encounter(App& app, int64_t ships) {
+    static constexpr Window variants[] = {Window::Piratenfenster, Window::Piratenfenster1024,
+                                          Window::Piratenfenster1600};
+    app.WndwSizeAvailableMethod();
+    app.NumberOfPirates = ships;
+    app.SarokinsPiraten = false;
+    if (app.WndwSize >= 0 && app.WndwSize <= 2) app.shell().showModal(variants[app.WndwSize]);
 }
 
 }  // namespace
@@ -128,13 +137,6 @@ const std::vector<Shot>& shots() {
          }},
         {"Donatewindow", [](App& app) { app.ShowDonateWndw(); }},
         {"TransferCargoWindow", [](App& app) { app.TransferCargo(); }},
-        {"Piratenfenster",
-         [](App& app) {
-             app.NumberOfPirates = 12;
-             const Window variant[] = {Window::Piratenfenster, Window::Piratenfenster1024,
-                                       Window::Piratenfenster1600};
-             app.shell().showModal(variant[std::clamp<int64_t>(app.WndwSize, 0, 2)]);
-         }},
         {"ZebulorStartfenster",
          [](App& app) { app.shell().showModal(Window::ZebulorStartfenster); }},
         {"ZebulorAdviseWindow", [](App&) { ZebulorAdviseWindow::instance().showModal(); }},
@@ -167,6 +169,9 @@ const std::vector<Shot>& shots() {
              app.shell().showModal(Window::Rauswerfen);
          }},
         {"SaveGamesWndw", [](App& app) { app.ShowSaveGmsWndwMethod(); }},
+        {"Piratenfenster1Ship", [](App& app) { encounter(app, 1); }},
+        {"Piratenfenster20Ships", [](App& app) { encounter(app, 20); }},
+        {"Piratenfenster40Ships", [](App& app) { encounter(app, 40); }},
     };
     return table;
 }

@@ -1,12 +1,14 @@
 // The encounter window as built, before its opening: size and frame, every control's
 // place, kind, text and font, the creation order, and the members of the arrays.
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QStringList>
 
 #include "EncounterWindowFixture.h"
 #include "pirates/ui/EncounterLayout.h"
 #include "platform/core/Failures.h"
+#include "texts/Localization.h"
 
 namespace {
 
@@ -212,6 +214,32 @@ TEST_P(EncounterLayout, TheArraysHaveTheirMembersAndNoOthers) {
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, EncounterLayout, ::testing::ValuesIn(kVariants),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The window cannot grow: a line or caption too long for its place steps its font
+// down (not below 8 points) until it fits, and a shorter text gets the design font back.
+TEST_F(EncounterWindowTest, LongLinesAndCaptionsShowWholeInASmallerFont) {
+    const auto fits = [](const QWidget& control, const QString& text, int room) {
+        return control.font().pixelSize() == 8 ||
+               QFontMetrics(control.font()).horizontalAdvance(text) <= room;
+    };
+    texts::setActiveLanguage("german");
+    Piratenfenster& w = Piratenfenster::instance(0);
+    QPushButton& cargo = w.PiratenButton(2);
+    EXPECT_EQ(cargo.text(), "Ladung abwerfen\u2026");
+    EXPECT_LT(cargo.font().pixelSize(), 12);
+    EXPECT_TRUE(fits(cargo, cargo.text(), cargo.width() - 8));
+    EXPECT_EQ(w.PiratenButton(1).font().pixelSize(), 12);
+
+    QLabel& ships = w.Piratentext(0);
+    w.setPiratentext(0, "48 Schiffe von Sarokins Piratenflotte, Quendal!");
+    EXPECT_LT(ships.font().pixelSize(), 12);
+    EXPECT_TRUE(fits(ships, ships.text(), ships.width()));
+    w.setPiratentext(0, "Ein Schiff greift an, Quendal!");
+    EXPECT_EQ(ships.font().pixelSize(), 12);
+    // The cannon line wraps onto its second row instead.
+    w.setPiratentext(2, "Wir haben 12 Kanonen");
+    EXPECT_EQ(w.Piratentext(2).font().pixelSize(), 12);
+}
 
 TEST_F(EncounterWindowTest, OnlyTheThreeSizeClassesHaveAWindow) {
     EXPECT_THROW(Piratenfenster::instance(3), platform::OutOfBoundsException);
