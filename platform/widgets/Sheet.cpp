@@ -7,8 +7,10 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/Environment.h"
@@ -23,8 +25,15 @@ QPoint sheetPosition(const QWidget* window, int sheetWidth, int titleHeight) {
     const auto* main = qobject_cast<const QMainWindow*>(window);
     const QWidget* content = main && main->centralWidget() ? main->centralWidget() : window;
     const QRect area = window->geometry();
-    return {area.left() + (area.width() - sheetWidth) / 2,
-            content->mapToGlobal(QPoint(0, 0)).y() + titleHeight};
+    int left = area.left() + (area.width() - sheetWidth) / 2;
+    // A sheet wider than its window would stand off the screen beside a window at the
+    // screen's edge: it is moved in as far as the screen leaves room for it.
+    if (const QScreen* screen = window->screen()) {
+        const QRect free = screen->availableGeometry();
+        if (sheetWidth <= free.width())
+            left = std::clamp(left, free.left(), free.left() + free.width() - sheetWidth);
+    }
+    return {left, content->mapToGlobal(QPoint(0, 0)).y() + titleHeight};
 }
 
 Sheet::Sheet(QSize contentSize, QWidget* parent) : QDialog(parent ? parent : mainWindow()) {

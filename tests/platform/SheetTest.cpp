@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolBar>
@@ -347,7 +348,7 @@ TEST(Sheet, StandsCentredOnTheMainWindowBelowItsToolbarAtEveryWidth) {
     auto* content = new QWidget;
     content->setFixedSize(595, 374);
     main.setCentralWidget(content);
-    main.move(200, 120);
+    main.move(100, 120);
     main.show();
     platform::setMainWindow(&main);
     TestSheet sheet;
@@ -364,6 +365,36 @@ TEST(Sheet, StandsCentredOnTheMainWindowBelowItsToolbarAtEveryWidth) {
     EXPECT_EQ(platform::sheetPosition(&main, 630, 22),
               QPoint(left + (main.width() - 630) / 2, top + 22));
     platform::setMainWindow(nullptr);
+}
+
+TEST(Sheet, WiderThanItsWindowStaysOnTheScreenWhereTheScreenHasRoom) {
+    QMainWindow main;
+    auto* content = new QWidget;
+    content->setFixedSize(595, 374);
+    main.setCentralWidget(content);
+    main.show();
+    const QRect screen = main.screen()->availableGeometry();
+    ASSERT_GE(screen.width(), 700);
+    const int right = screen.left() + screen.width();
+    constexpr int centred = -1;
+    struct Case {
+        int mainLeft, sheetWidth, sheetLeft;
+    };
+    for (const Case& c : {
+             Case{screen.left(), 700, screen.left()},  // centred, it would stand off the left
+             Case{right - 595, 700, right - 700},      // and off the right
+             Case{screen.left() + 100, 595, centred},  // room enough
+             // Wider than the screen: no place shows it whole.
+             Case{screen.left(), screen.width() + 100, centred},
+         }) {
+        SCOPED_TRACE(c.sheetWidth);
+        main.move(c.mainLeft, 120);
+        const int top = content->mapToGlobal(QPoint(0, 0)).y();
+        const int left = c.sheetLeft != centred
+                             ? c.sheetLeft
+                             : main.geometry().left() + (main.width() - c.sheetWidth) / 2;
+        EXPECT_EQ(platform::sheetPosition(&main, c.sheetWidth, 22), QPoint(left, top + 22));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <functional>
 #include <map>
@@ -117,7 +118,9 @@ class WindowFrames : public EngineTest {
     WindowFrames() {
         newQuietGame();
         app.Zahlen(0) = 5000;
-        Fenster1::instance().move(180, 140);
+        // Centred on the offscreen screen, so that every sheet that fits the screen
+        // stands centred on the main window.
+        Fenster1::instance().move(100, 140);
     }
     ~WindowFrames() override {
         // The other windows are the main window's children.
@@ -187,8 +190,11 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
         ++sheets;
         const QRect place = window->geometry();
         const QRect mainArea = main.geometry();
-        EXPECT_LE(
-            std::abs(2 * place.left() + place.width() - 2 * mainArea.left() - mainArea.width()), 1);
+        // A sheet wider than the test's small screen cannot show whole anywhere.
+        if (place.width() <= main.screen()->availableGeometry().width())
+            EXPECT_LE(
+                std::abs(2 * place.left() + place.width() - 2 * mainArea.left() - mainArea.width()),
+                1);
         EXPECT_EQ(window->frameGeometry().top(), contentTop);
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
