@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
         app->au = true;
         app->NeuesSpielErgebnis = NewGameResult::OK;
     });
+    // Sarokin's demand at the first arrival: refused.
+    shell::setModalOpener(Window::Donatewindow, [] {});
     shell::setModalOpener(Window::EreignisfensterDialog, [] {});
     shell::setModalOpener(Window::Donatewindow, [] {});  // Sarokin's demand on arrival
     shell::setEventMessageOpener([] {});
