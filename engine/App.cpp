@@ -45,7 +45,7 @@ void App::Event_Open() {
     Programmstart = true;
     FldrsCheckedApp = false;
     SetDropdownMenuText();
-    DmgWndwModule::CheckForDmgMethod();
+    DmgWndwModule::CheckForDmgMethod(shell());
     CheckFoldersExternal();
     ReadPreferencesPre();
     for (int64_t i = 0; i <= 1; ++i) {

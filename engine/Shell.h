@@ -42,6 +42,8 @@ enum class Window {
     CheatsWindow,
     CountCharsWindow,
     Voreinstellungen,
+    // The disk-image notice: application-modal, shown at start-up before the main window.
+    DmgWndw,
     ZebulorStartfenster,
     // Shown without blocking (Shell::showWindow): an open one comes to the front.
     Fenster1,

@@ -72,6 +72,7 @@ const std::vector<WindowFrame>& windowFrames() {
         {"ZufallswortFenster", Qt::Dialog, NoTitleBarButtons},
         {"Rauswerfen", Qt::Dialog, NoTitleBarButtons},
         {"SaveGamesWndw", Qt::Dialog, NoTitleBarButtons},
+        {"DmgWndw", Qt::Dialog, CloseButton},
     };
     return frames;
 }

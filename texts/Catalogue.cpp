@@ -3,6 +3,7 @@
 // Every text module. To add a module, include its header here and add its list to
 // kCatalogue below.
 #include "texts/Cheats.h"
+#include "texts/DmgWndwModule.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/Endtexte.h"
@@ -60,6 +61,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     QUENDAL_TEXTS_ZebulorButtonTexte(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_Jahresberichtsmodul(QUENDAL_CATALOGUE_ENTRY)
     QUENDAL_TEXTS_Cheats(QUENDAL_CATALOGUE_ENTRY)
+    QUENDAL_TEXTS_DmgWndwModule(QUENDAL_CATALOGUE_ENTRY)
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 #include "tools/CheatsWindow.h"
 #include "tools/CommandsWindow.h"
 #include "tools/CountCharsWindow.h"
+#include "tools/DmgWndw.h"
 
 void registerToolsWindows() {
     // The Window menu's "Commands" item; the caller does not wait for the palette.
@@ -11,4 +12,6 @@ void registerToolsWindows() {
     // The cheats window's count code: above everything, and the caller waits.
     shell::setModalOpener(Window::CountCharsWindow,
                           [] { CountCharsWindow::instance().showApplicationModal(); });
+    // At start-up, before the main window is in use: the whole application waits.
+    shell::setModalOpener(Window::DmgWndw, [] { DmgWndw::instance().showApplicationModal(); });
 }

@@ -172,6 +172,7 @@ const std::vector<Shot>& shots() {
         {"Piratenfenster1Ship", [](App& app) { encounter(app, 1); }},
         {"Piratenfenster20Ships", [](App& app) { encounter(app, 20); }},
         {"Piratenfenster40Ships", [](App& app) { encounter(app, 40); }},
+        {"DmgWndw", [](App& app) { app.shell().showModal(Window::DmgWndw); }},
     };
     return table;
 }

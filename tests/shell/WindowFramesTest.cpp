@@ -39,6 +39,7 @@
 #include "shipyard/ReparaturfensterKlein.h"
 #include "shipyard/SchiffDestr.h"
 #include "support/EngineFixture.h"
+#include "tools/DmgWndw.h"
 #include "trade/buy/KaufEinsFenster.h"
 #include "trade/buy/KaufFenster.h"
 #include "trade/sell/VerkaufEinsFenster.h"
@@ -109,6 +110,7 @@ const std::map<std::string, std::function<QWidget*()>>& openers() {
         {"ZufallswortFenster", [] { return &ZufallswortFenster::instance(); }},
         {"Rauswerfen", [] { return &Rauswerfen::instance(); }},
         {"SaveGamesWndw", [] { return &SaveGamesWndw::instance(); }},
+        {"DmgWndw", [] { return &DmgWndw::instance(); }},
     };
     return open;
 }
@@ -199,7 +201,7 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
     }
-    EXPECT_EQ(sheets, 38);
+    EXPECT_EQ(sheets, 39);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SheetPlace, ::testing::Values(0, 1, 2));

@@ -4,6 +4,7 @@
 #include "TextTable.h"
 
 #include "texts/Cheats.h"
+#include "texts/DmgWndwModule.h"
 #include "texts/CommandswindowBefehle.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/Endtexte.h"
@@ -588,6 +589,18 @@ const std::vector<TextRow>& allTexts() {
         {&Cheats::ZufallswortText, "Cheats.ZufallswortText", "Enter the characters for the word:"},
         {&Cheats::ZufallsAntwort, "Cheats.ZufallsAntwort", "Do you agree with this word?: "},
         {&Cheats::CheckBtnText, "Cheats.CheckBtnText", "Check"},
+        {&DmgWndwModule::DmgWndwTitleText, "DmgWndwModule.DmgWndwTitleText",
+         "Started from DMG image file"},
+        {&DmgWndwModule::DmgWndwDescrText, "DmgWndwModule.DmgWndwDescrText",
+         "Currently, This program was started from DMG image file. If you want to use it "
+         "regularly, please consider to copy it into your Applications folder."},
+        {&DmgWndwModule::DmgWhileRunningText, "DmgWndwModule.DmgWhileRunningText",
+         "While running from Disk image file:"},
+        {&DmgWndwModule::DmgWndwChbText, "DmgWndwModule.DmgWndwChbText",
+         "Don't save files to disk"},
+        {&DmgWndwModule::DmgWndwChbSubtext, "DmgWndwModule.DmgWndwChbSubtext",
+         "Saving preferences and using the internal games browser will be disabled when this "
+         "option is checked."},
     };
     return rows;
 }
