@@ -73,6 +73,8 @@ const std::vector<WindowFrame>& windowFrames() {
         {"Rauswerfen", Qt::Dialog, NoTitleBarButtons},
         {"SaveGamesWndw", Qt::Dialog, NoTitleBarButtons},
         {"DmgWndw", Qt::Dialog, CloseButton},
+        // A movable modal dialog of its own rather than a sheet.
+        {"Voreinstellungen", Qt::Dialog, CloseButton | MinimizeButton},
     };
     return frames;
 }

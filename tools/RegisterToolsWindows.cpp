@@ -3,6 +3,7 @@
 #include "tools/CommandsWindow.h"
 #include "tools/CountCharsWindow.h"
 #include "tools/DmgWndw.h"
+#include "tools/Voreinstellungen.h"
 
 void registerToolsWindows() {
     // The Window menu's "Commands" item; the caller does not wait for the palette.
@@ -14,4 +15,13 @@ void registerToolsWindows() {
                           [] { CountCharsWindow::instance().showApplicationModal(); });
     // At start-up, before the main window is in use: the whole application waits.
     shell::setModalOpener(Window::DmgWndw, [] { DmgWndw::instance().showApplicationModal(); });
+    // The Preferences menu item waits for the window; the Window menu's item raises it.
+    shell::setModalOpener(Window::Voreinstellungen,
+                          [] { Voreinstellungen::instance().showModal(); });
+    shell::setWindowOpener(Window::Voreinstellungen, [] {
+        if (Voreinstellungen* open = Voreinstellungen::find()) {
+            open->raise();
+            open->activateWindow();
+        }
+    });
 }

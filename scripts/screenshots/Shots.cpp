@@ -173,6 +173,7 @@ const std::vector<Shot>& shots() {
         {"Piratenfenster20Ships", [](App& app) { encounter(app, 20); }},
         {"Piratenfenster40Ships", [](App& app) { encounter(app, 40); }},
         {"DmgWndw", [](App& app) { app.shell().showModal(Window::DmgWndw); }},
+        {"Voreinstellungen", [](App& app) { app._Voreinstellungsmenu_Action(); }},
     };
     return table;
 }

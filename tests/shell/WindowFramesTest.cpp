@@ -40,6 +40,7 @@
 #include "shipyard/SchiffDestr.h"
 #include "support/EngineFixture.h"
 #include "tools/DmgWndw.h"
+#include "tools/Voreinstellungen.h"
 #include "trade/buy/KaufEinsFenster.h"
 #include "trade/buy/KaufFenster.h"
 #include "trade/sell/VerkaufEinsFenster.h"
@@ -111,6 +112,7 @@ const std::map<std::string, std::function<QWidget*()>>& openers() {
         {"Rauswerfen", [] { return &Rauswerfen::instance(); }},
         {"SaveGamesWndw", [] { return &SaveGamesWndw::instance(); }},
         {"DmgWndw", [] { return &DmgWndw::instance(); }},
+        {"Voreinstellungen", [] { return &Voreinstellungen::instance(); }},
     };
     return open;
 }
@@ -201,7 +203,7 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
     }
-    EXPECT_EQ(sheets, 39);
+    EXPECT_EQ(sheets, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SheetPlace, ::testing::Values(0, 1, 2));

@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QSpontaneKeyEvent>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "engine/DmgWndwModule.h"
