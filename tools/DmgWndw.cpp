@@ -69,8 +69,12 @@ QLabel* DmgWndw::label(const QString& name, const QRect& rect, const std::string
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(multiline);
     l->setText(platform::displayText(text));
-    l->setFont(multiline ? platform::fittingFont(platform::systemFont(), l->text(), rect.width())
-                         : platform::systemFont());
+    l->setFont(platform::systemFont());
+    // A wrapped text steps its font down only when its lines would not fit the height.
+    for (int size = platform::kSystemFontSize; multiline && size > 8; --size) {
+        l->setFont(platform::systemFont(size));
+        if (l->heightForWidth(rect.width()) <= rect.height()) break;
+    }
     return l;
 }
 

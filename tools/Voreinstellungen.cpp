@@ -217,6 +217,9 @@ void Voreinstellungen::setContentHeight(int64_t height) {
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(p.name)))
             control->setGeometry(anchored(p.design, p.anchors, dx, dy));
     }
+    // The suffix label narrows with the window: its text keeps whole in a smaller font.
+    QLabel& suffix = GamesettingsStaticText(0);
+    suffix.setFont(platform::fittingFont(platform::systemFont(), suffix.text(), suffix.width()));
     GamesettingsStaticText(1).setGeometry(kHintAtWorkingSize);
     fitWrapped(&GamesettingsStaticText(1), platform::systemFont(10));
     content_->setGeometry(0, kToolbarHeight, kWorkingWidth, static_cast<int>(height));
