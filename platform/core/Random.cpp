@@ -1,6 +1,7 @@
 #include "platform/core/Random.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "platform/core/Numbers.h"
 
@@ -28,11 +29,6 @@ void RandomSource::seed(uint64_t seed) {
 
 void RandomSource::script(std::vector<double> draws) {
     script_.insert(script_.end(), draws.begin(), draws.end());
-}
-
-RandomSource& random() {
-    static RandomSource source;
-    return source;
 }
 
 }  // namespace platform

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
 #include <vector>
+
+#include "platform/core/Twister64.h"
 
 namespace platform {
 
@@ -31,11 +32,15 @@ class RandomSource {
   private:
     double nextScripted();
 
-    std::mt19937_64 engine_;
+    Twister64 engine_;
     std::deque<double> script_;
     uint64_t draws_ = 0;
 };
 
-RandomSource& random();
+// Inline, so that a draw costs no call: the turn draws a few dozen times.
+inline RandomSource& random() {
+    static RandomSource source;
+    return source;
+}
 
 }  // namespace platform

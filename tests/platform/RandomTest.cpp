@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/core/Twister64.h"
 
 namespace {
 
@@ -41,6 +44,21 @@ TEST(RandomSource, ScriptedDrawsComeFirstThenTheGenerator) {
     EXPECT_EQ(r.scriptedLeft(), 0u);
     EXPECT_EQ(r.next(), reference.next());
     EXPECT_EQ(r.draws(), 3u);
+}
+
+// The source's own generator must give the standard twister's sequence, across many
+// refills and after reseeding: seeded games and recorded files depend on it.
+TEST(Twister64, GivesTheStandardSequence) {
+    for (const uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{1860}, ~uint64_t{0}}) {
+        platform::Twister64 ours(seed);
+        std::mt19937_64 standard(seed);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
+        ours.seed(seed + 7);
+        standard.seed(seed + 7);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(ours(), standard()) << "reseeded " << seed << ", draw " << i;
+    }
 }
 
 }  // namespace
