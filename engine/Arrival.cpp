@@ -178,24 +178,31 @@ void App::HongKong() {
 // The moneylender's braves and reminders; they change nothing in the state.
 // Returns false when the game ended or changed under a message.
 bool App::zuHoheSchulden() {
+    using namespace ZuHoheSchuldenTexte;
     const GameMark visit = mark();
     d = draws::fraction();
     const int64_t braves = randomDigitsOf(d, nLocStr, 2);
     ZufallszahlErmitteln();
     const int64_t digit = n;
-    meldung(ZuHoheSchuldenTexte::ZuHoheSchulden1Anfang() + platform::intText(braves) +
-            ZuHoheSchuldenTexte::zuHoheSchulden1Ende());
+    // The three messages in one buffer.
+    std::string text;
+    const auto say = [&](std::initializer_list<std::string_view> pieces) {
+        text.clear();
+        for (const std::string_view piece : pieces) text += piece;
+        meldung(text);
+    };
+    text.reserve(256);
+    say({texts::cached<ZuHoheSchulden1Anfang>(), platform::IntText(braves),
+         texts::cached<zuHoheSchulden1Ende>()});
     if (visit.changed()) return false;
     if (digit < 6) {
-        meldung(ZuHoheSchuldenTexte::ZuHoheSchulden2Anfang() +
-                ZuHoheSchuldenTexte::ZuHoheSchulden2von1());
+        say({texts::cached<ZuHoheSchulden2Anfang>(), texts::cached<ZuHoheSchulden2von1>()});
         if (visit.changed()) return false;
-        meldung(ZuHoheSchuldenTexte::ZuHoheSchulden3von1());
+        say({texts::cached<ZuHoheSchulden3von1>()});
     } else {
-        meldung(ZuHoheSchuldenTexte::ZuHoheSchulden2Anfang() +
-                ZuHoheSchuldenTexte::ZuHoheSchulden2von2());
+        say({texts::cached<ZuHoheSchulden2Anfang>(), texts::cached<ZuHoheSchulden2von2>()});
         if (visit.changed()) return false;
-        meldung(ZuHoheSchuldenTexte::ZuHoheSchulden3von2());
+        say({texts::cached<ZuHoheSchulden3von2>()});
     }
     return !visit.changed();
 }

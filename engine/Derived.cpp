@@ -93,21 +93,17 @@ void App::MillionaireMethode() {
 }
 
 void App::SchiffszustandErmitteln() {
+    using namespace Schiffszustandstexte;
     n = ShipStatus;
     const int64_t c = ShipStatus;
-    if (c >= 98) {
-        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand98>();
-    } else if (c >= 79) {
-        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand97>();
-    } else if (c >= 59) {
-        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand79>();
-    } else if (c >= 37) {
-        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand59>();
-    } else if (c >= 20) {
-        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand37>();
-    } else {
-        SchiffszustandStr = texts::cached<Schiffszustandstexte::Schiffszustand20>();
-    }
+    const std::string& word = c >= 98   ? texts::cached<Schiffszustand98>()
+                              : c >= 79 ? texts::cached<Schiffszustand97>()
+                              : c >= 59 ? texts::cached<Schiffszustand79>()
+                              : c >= 37 ? texts::cached<Schiffszustand59>()
+                              : c >= 20 ? texts::cached<Schiffszustand37>()
+                                        : texts::cached<Schiffszustand20>();
+    // Mostly the word it was: compared, not copied again.
+    writeModelText(SchiffszustandStr, word);
 }
 
 void App::AddSarokin() {

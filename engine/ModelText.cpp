@@ -18,7 +18,3 @@ ModelText& ModelText::number(int64_t value) {
 void ModelText::writeTo(std::string& shown) const {
     writeModelText(shown, view());
 }
-
-void writeModelText(std::string& shown, std::string_view text) {
-    if (shown != text) shown.assign(text);
-}

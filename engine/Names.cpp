@@ -8,11 +8,11 @@
 
 namespace {
 
-// Each name through its constant's cache, copied once.
+// Each name through its constant's cache.
 using Text = const std::string& (*)();
 
 template <std::size_t N>
-std::string pick(const Text (&table)[N], int64_t first, int64_t i) {
+const std::string& pick(const Text (&table)[N], int64_t first, int64_t i) {
     const int64_t k = i - first;
     if (k < 0 || k >= static_cast<int64_t>(N))
         throw platform::OutOfBoundsException("name index " + std::to_string(i));
@@ -43,15 +43,15 @@ constexpr Text kGoods[] = {texts::cached<Warentexte::Waren1>, texts::cached<Ware
 
 }  // namespace
 
-std::string portName(int64_t port) {
+const std::string& portName(int64_t port) {
     return pick(kPorts, 0, port);
 }
-std::string monthName(int64_t month) {
+const std::string& monthName(int64_t month) {
     return pick(kMonths, 1, month);
 }
-std::string shortMonthName(int64_t month) {
+const std::string& shortMonthName(int64_t month) {
     return pick(kShortMonths, 1, month);
 }
-std::string goodName(int64_t good) {
+const std::string& goodName(int64_t good) {
     return pick(kGoods, 0, good);
 }

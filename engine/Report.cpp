@@ -10,21 +10,6 @@
 #include "texts/Schiffstexte.h"
 #include "texts/Warentexte.h"
 
-namespace {
-
-// `into` becomes the text with its placeholder filled, in the buffer it has.
-void compose(std::string& into, const std::string& text, std::string_view token,
-             std::string_view value) {
-    into = text;
-    texts::fillPlaceholderInPlace(into, token, value);
-}
-
-void compose(std::string& into, const std::string& text, std::string_view token, int64_t value) {
-    compose(into, text, token, platform::IntText(value));
-}
-
-}  // namespace
-
 void App::CompradorZeigenachricht() {
     MainWindowModel& w = Hauptfenster;
     w.CompradorSelStart = static_cast<int64_t>(w.CompradorText.size());
@@ -42,41 +27,41 @@ void App::CompradorZeigenachricht() {
             CmprdorText = texts::cached<GeldTexte::GenugGeldText>();
             break;
         case 2:
-            compose(CmprdorText, texts::cached<SarokinTexte::SarokinPayedText>(), "#SarokinWants",
-                    SarokinWants);
+            texts::filled<SarokinTexte::SarokinPayedText, "#SarokinWants">(
+                CmprdorText, platform::IntText(SarokinWants));
             break;
         case 3:
             AnzahlNachrichten = 1;
             w.CompradorText.clear();
-            compose(CmprdorText, texts::cached<Reisetexte::HafenverlassenText>(), "#Ortsname",
-                    Ortsname(AktuellerOrt));
+            texts::filled<Reisetexte::HafenverlassenText, "#Ortsname">(CmprdorText,
+                                                                       Ortsname(AktuellerOrt));
             break;
         case 4:
-            compose(CmprdorText, texts::cached<Reisetexte::HafenEinlaufText>(), "#Ortsname",
-                    Ortsname(NeuerOrt));
+            texts::filled<Reisetexte::HafenEinlaufText, "#Ortsname">(CmprdorText,
+                                                                     Ortsname(NeuerOrt));
             break;
         case 5:
-            compose(CmprdorText, texts::cached<Schiffstexte::BuyShipQuestion>(), "#PriceForNewShip",
-                    PriceForNewShip);
+            texts::filled<Schiffstexte::BuyShipQuestion, "#PriceForNewShip">(
+                CmprdorText, platform::IntText(PriceForNewShip));
             break;
         case 6:
-            compose(CmprdorText, texts::cached<Schiffstexte::BuyShipDone>(), "#PriceForNewShip",
-                    PriceForNewShip);
+            texts::filled<Schiffstexte::BuyShipDone, "#PriceForNewShip">(
+                CmprdorText, platform::IntText(PriceForNewShip));
             break;
         case 7:
-            compose(CmprdorText, texts::cached<Schiffstexte::BuyCannonQuestion>(),
-                    "#PriceForNewCannon", PriceForNewCannon);
+            texts::filled<Schiffstexte::BuyCannonQuestion, "#PriceForNewCannon">(
+                CmprdorText, platform::IntText(PriceForNewCannon));
             break;
         case 8:
-            compose(CmprdorText, texts::cached<Schiffstexte::BuyCannonDone>(), "#PriceForNewCannon",
-                    PriceForNewCannon);
+            texts::filled<Schiffstexte::BuyCannonDone, "#PriceForNewCannon">(
+                CmprdorText, platform::IntText(PriceForNewCannon));
             break;
         case 9:
             CmprdorText = texts::cached<Reisetexte::StormIntroMsg>();
             break;
         case 10:
-            compose(CmprdorText, texts::cached<Reisetexte::StormBlownOffMsg>(), "#Ortsname",
-                    Ortsname(NeuerOrt));
+            texts::filled<Reisetexte::StormBlownOffMsg, "#Ortsname">(CmprdorText,
+                                                                     Ortsname(NeuerOrt));
             break;
         case 11:
             CmprdorText = texts::cached<Reisetexte::StormWeMadeItMsg>();
@@ -94,17 +79,17 @@ void App::CompradorZeigenachricht() {
             pirateIntroText(false, CmprdorText);
             break;
         case 16:
-            compose(CmprdorText, texts::cached<Schiffstexte::BuyShipIfDamaged>(),
-                    "#PriceForNewShip", PriceForNewShip);
+            texts::filled<Schiffstexte::BuyShipIfDamaged, "#PriceForNewShip">(
+                CmprdorText, platform::IntText(PriceForNewShip));
             break;
         case 17:
-            compose(CmprdorText, texts::cached<Reisetexte::YouHaveBeatenUpText>(), "#n", n);
+            texts::filled<Reisetexte::YouHaveBeatenUpText, "#n">(CmprdorText, platform::IntText(n));
             break;
         case 18:
             CompradorTextgestaltung();
             break;
         case 19:
-            compose(CmprdorText, texts::cached<Reisetexte::Siezedtext>(), "#n", n);
+            texts::filled<Reisetexte::Siezedtext, "#n">(CmprdorText, platform::IntText(n));
             break;
         case 20:
             CmprdorText = texts::cached<Warentexte::WarenhausbeklautText>();
@@ -133,11 +118,13 @@ void App::CompradorZeigenachricht() {
 }
 
 void App::CompradorTextgestaltung() {
-    const std::string& text = Sonderpreis ? texts::cached<GeldTexte::PriceHasRisenText>()
-                                          : texts::cached<GeldTexte::PriceHasDroppedText>();
-    const std::string good = goodName(n);
+    const std::string& good = goodName(n);
     const int64_t price = Preise(n);
-    compose(CmprdorText, text, "#Waren", good);
+    if (Sonderpreis) {
+        texts::filled<GeldTexte::PriceHasRisenText, "#Waren">(CmprdorText, good);
+    } else {
+        texts::filled<GeldTexte::PriceHasDroppedText, "#Waren">(CmprdorText, good);
+    }
     texts::fillPlaceholderInPlace(CmprdorText, "#Preise", platform::IntText(price));
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace textcompare {
@@ -60,6 +62,21 @@ bool sameLetter(char32_t a, char32_t b) {
     return QStringView(aUnits).compare(QStringView(bUnits), Qt::CaseInsensitive) == 0;
 }
 
+// Character by character from the end, so only the tail's length of the text is read,
+// and a plain byte is compared as a byte; Qt decides only for other letters.
+bool endsWithCharacters(const std::string& text, const std::string& tail) {
+    std::size_t t = text.size();
+    std::size_t u = tail.size();
+    while (u > 0) {
+        if (t == 0) return false;
+        const std::optional<char32_t> a = characterBefore(text, t);
+        const std::optional<char32_t> b = characterBefore(tail, u);
+        if (!a || !b) return q(text).endsWith(q(tail), Qt::CaseInsensitive);  // not UTF-8
+        if (!sameLetter(*a, *b)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool equal(const std::string& a, const std::string& b) {
@@ -71,16 +88,29 @@ bool startsWith(const std::string& text, const std::string& head) {
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
-    // Character by character from the end, so only the tail's length of the text is
-    // read, and a plain byte is compared as a byte; Qt decides only for other letters.
+    // Plain bytes from the end, compared as endsWithCharacters compares them; at the
+    // first other byte that loop decides from the start.
     std::size_t t = text.size();
     std::size_t u = tail.size();
+    // Eight equal plain bytes at a time: a shared ending such as ", Quendal."
+    constexpr uint64_t kHighBits = 0x8080808080808080U;
+    while (t >= 8 && u >= 8) {
+        uint64_t a = 0;
+        uint64_t b = 0;
+        std::memcpy(&a, text.data() + t - 8, 8);
+        std::memcpy(&b, tail.data() + u - 8, 8);
+        if (a != b || ((a | b) & kHighBits) != 0) break;
+        t -= 8;
+        u -= 8;
+    }
     while (u > 0) {
         if (t == 0) return false;
-        const std::optional<char32_t> a = characterBefore(text, t);
-        const std::optional<char32_t> b = characterBefore(tail, u);
-        if (!a || !b) return q(text).endsWith(q(tail), Qt::CaseInsensitive);  // not UTF-8
-        if (!sameLetter(*a, *b)) return false;
+        const auto a = static_cast<unsigned char>(text[t - 1]);
+        const auto b = static_cast<unsigned char>(tail[u - 1]);
+        if ((a | b) >= 0x80) return endsWithCharacters(text, tail);
+        if (a != b && asciiLower(a) != asciiLower(b)) return false;
+        --t;
+        --u;
     }
     return true;
 }

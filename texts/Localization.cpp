@@ -33,15 +33,6 @@ bool isTokenChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*';
 }
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a == b) return true;  // the common case, and cheaper than the loop
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-    }
-    return true;
-}
-
 // text.replace(pos, count, value), moving the tail within the buffer where the value fits.
 void replaceWithin(std::string& text, size_t pos, size_t count, std::string_view value) {
     const size_t size = text.size();
@@ -302,31 +293,64 @@ std::string fillPlaceholder(std::string text, std::string_view token, std::strin
     return text;
 }
 
-void fillPlaceholderInPlace(std::string& text, std::string_view token, std::string_view value) {
-    if (token.empty() || token.size() > text.size()) return;
+std::size_t placeholderPosition(std::string_view text, std::string_view token) {
+    constexpr std::size_t kNone = std::string_view::npos;
+    if (token.empty() || token.size() > text.size()) return kNone;
     const bool checkEnd = isTokenChar(token.back());
-    // Only where the token's first character stands can it begin ('#' in every token).
     const char first = asciiLower(token.front());
-    const char firstUpper =
-        (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
-    const std::string_view rest = token.substr(1);
-    const size_t last = text.size() - token.size();
-    for (size_t pos = 0; pos <= last; ++pos) {
-        if (first == firstUpper) {
-            const void* found = std::memchr(text.data() + pos, first, last - pos + 1);
-            if (found == nullptr) return;
-            pos = static_cast<size_t>(static_cast<const char*>(found) - text.data());
-        } else if (text[pos] != first && text[pos] != firstUpper) {
+    const bool firstIsLetter = first >= 'a' && first <= 'z';
+    const char* const data = text.data();
+    const std::size_t last = text.size() - token.size();
+    for (std::size_t pos = 0; pos <= last; ++pos) {
+        if (!firstIsLetter) {
+            // Only where the token's first character stands can it begin ('#' in every token).
+            const void* found = std::memchr(data + pos, first, last - pos + 1);
+            if (found == nullptr) return kNone;
+            pos = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        } else if (asciiLower(data[pos]) != first) {
             continue;
         }
-        if (!equalIgnoringAsciiCase(std::string_view(text).substr(pos + 1, rest.size()), rest)) {
-            continue;
+        // Mostly in the token's own letter case: one comparison of the bytes.
+        if (std::memcmp(data + pos + 1, token.data() + 1, token.size() - 1) != 0) {
+            std::size_t i = 1;
+            while (i < token.size() && asciiLower(data[pos + i]) == asciiLower(token[i])) ++i;
+            if (i != token.size()) continue;
         }
-        const size_t end = pos + token.size();
-        if (checkEnd && end < text.size() && isTokenChar(text[end])) continue;
-        replaceWithin(text, pos, token.size(), value);
+        const std::size_t end = pos + token.size();
+        if (checkEnd && end < text.size() && isTokenChar(data[end])) continue;
+        return pos;
+    }
+    return kNone;
+}
+
+void fillPlaceholderInPlace(std::string& text, std::string_view token, std::string_view value) {
+    const std::size_t at = placeholderPosition(text, token);
+    if (at != std::string_view::npos) replaceWithin(text, at, token.size(), value);
+}
+
+void fillAt(std::string& into, std::string_view text, std::size_t at, std::size_t tokenSize,
+            std::string_view value) {
+    if (at == std::string_view::npos) {
+        into.assign(text);
         return;
     }
+    const std::string_view tail = text.substr(at + tokenSize);
+    const std::size_t size = at + value.size() + tail.size();
+    const std::less<const char*> before;
+    const auto overlaps = [&](std::string_view piece) {
+        return !before(piece.data(), into.data()) &&
+               before(piece.data(), into.data() + into.capacity());
+    };
+    if (size > into.capacity() || overlaps(value) || overlaps(text)) {
+        // No room, or a piece within the buffer that is written: formed apart.
+        std::string formed;
+        formed.reserve(size);
+        formed.append(text.substr(0, at)).append(value).append(tail);
+        into = std::move(formed);
+        return;
+    }
+    into.clear();  // within the buffer it has
+    into.append(text.data(), at).append(value).append(tail);
 }
 
 std::string fillPlaceholder(std::string text, std::string_view token, int64_t value) {

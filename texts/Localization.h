@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,6 +82,45 @@ const std::string& cached() {
 std::string fillPlaceholder(std::string text, std::string_view token, std::string_view value);
 // The same within `text`, which keeps its buffer where the value fits.
 void fillPlaceholderInPlace(std::string& text, std::string_view token, std::string_view value);
+// Where fillPlaceholder puts the value: the start of the first whole occurrence of
+// `token` in `text`, or std::string_view::npos.
+std::size_t placeholderPosition(std::string_view text, std::string_view token);
+
+// A placeholder's name as a template argument: texts::filled<..., "#Ortsname">.
+template <std::size_t N>
+struct Token {
+    consteval Token(const char (&name)[N]) {
+        for (std::size_t i = 0; i < N; ++i) chars[i] = name[i];
+    }
+    constexpr std::string_view view() const { return {chars, N - 1}; }
+    char chars[N];
+};
+
+// A text constant with its placeholder found, for the active language.
+struct CachedPlaceholderText {
+    uint64_t generation = 0;  // 0: nothing looked up yet
+    std::string text;
+    std::size_t at = 0;  // where the placeholder starts; npos: the text has none
+};
+
+// `into` becomes fillPlaceholder(text, token, value), where `at` is where the token of
+// `tokenSize` characters starts in `text` (npos: nowhere). Keeps the buffer it has.
+void fillAt(std::string& into, std::string_view text, std::size_t at, std::size_t tokenSize,
+            std::string_view value);
+
+// `into` becomes the constant's text in the active language with `token` filled by
+// `value`, as fillPlaceholder would, for the turn's hot paths: the placeholder is looked
+// for once per language, not at every fill.
+template <std::string (*Constant)(std::string_view), Token token>
+void filled(std::string& into, std::string_view value) {
+    static thread_local CachedPlaceholderText mine;
+    if (const uint64_t now = generation(); mine.generation != now) [[unlikely]] {
+        mine.text = Constant({});
+        mine.at = placeholderPosition(mine.text, token.view());
+        mine.generation = now;
+    }
+    fillAt(into, mine.text, mine.at, token.view().size(), value);
+}
 // The same with a whole number, written as plain decimal digits without grouping.
 std::string fillPlaceholder(std::string text, std::string_view token, int64_t value);
 

@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"\U0001F6A2", "a\U0001F6A2", false},
         // Bytes that are no UTF-8: Qt's replacement characters decide.
         EndCase{"abc\xff", "C\xff", true}, EndCase{"abc\xc3", "BC\xc3", true},
-        EndCase{"\xe2\x80", "\x80", true}));
+        EndCase{"\xe2\x80", "\x80", true},
+        // The same bytes at the end (a repeated message) are not always the same
+        // characters: a tail that starts inside a character of the text is none of them.
+        EndCase{"Arriving at Saigon\rArriving at Saigon", "Arriving at Saigon", true},
+        EndCase{"Sturm \u00fcber M\u00fcnchen", "\u00fcber M\u00fcnchen", true},
+        EndCase{"K\xc3\xa4se", "\xa4se", false}));
 
 }  // namespace
