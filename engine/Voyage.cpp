@@ -3,6 +3,7 @@
 
 #include "engine/App.h"
 #include "engine/Draws.h"
+#include "pirates/engine/CountTexts.h"
 #include "pirates/engine/Piratenmodul.h"
 #include "platform/core/Failures.h"
 #include "platform/core/Numbers.h"
@@ -40,21 +41,20 @@ void App::HafenVerlassenMethod() {
     AufSee();
 }
 
-std::string App::pirateIntroText(bool fleet) const {
-    std::string text;
-    pirateIntroText(fleet, text);
-    return text;
+const std::string& App::pirateIntroText(bool fleet) const {
+    using Piratenmodul::countText;
+    if (NumberOfPirates == 1) {
+        return fleet ? texts::cached<Piratentexte::SarokinIntroMeldungOne>()
+                     : texts::cached<Piratentexte::PiratenIntroMeldungOne>();
+    }
+    return fleet ? countText<Piratentexte::SarokinIntroMeldungMore, "#NumberOfPirates">(
+                       NumberOfPirates)
+                 : countText<Piratentexte::PiratenIntroMeldungMore, "#NumberOfPirates">(
+                       NumberOfPirates);
 }
 
 void App::pirateIntroText(bool fleet, std::string& into) const {
-    if (NumberOfPirates == 1) {
-        into = fleet ? texts::cached<Piratentexte::SarokinIntroMeldungOne>()
-                     : texts::cached<Piratentexte::PiratenIntroMeldungOne>();
-        return;
-    }
-    into = fleet ? texts::cached<Piratentexte::SarokinIntroMeldungMore>()
-                 : texts::cached<Piratentexte::PiratenIntroMeldungMore>();
-    texts::fillPlaceholderInPlace(into, "#NumberOfPirates", platform::IntText(NumberOfPirates));
+    into = pirateIntroText(fleet);
 }
 
 void App::PiratenMethode() {

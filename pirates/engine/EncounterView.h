@@ -6,16 +6,17 @@
 // The encounter window as the encounter engine sees it. Each size variant of the
 // window implements it over its own controls; tests implement it with a double.
 //
-// The engine never keeps a view: for every single step it asks Piratenmodul::Fenster()
-// for the open window of App.WndwSize, so a step after the window has closed is dropped
-// and never opens a window. An implementation must therefore be findable from its
-// construction (Event_Open already writes to it) until it closes, and not after.
+// For every single step the engine asks Piratenmodul::Fenster() for the open window of
+// App.WndwSize, so a step after the window has closed is dropped and never opens a
+// window. An implementation must therefore be findable from its construction (Event_Open
+// already writes to it) until it closes, and not after; the engine remembers the window
+// it found until one closes (Event_Close) or a view is destroyed.
 //
 // Indices are those of the window's control arrays; an implementation raises
 // platform::NilObjectException for a member it does not have.
 class EncounterView {
   public:
-    virtual ~EncounterView() = default;
+    virtual ~EncounterView();
 
     // The window's title.
     virtual void setTitle(const std::string& text) = 0;
@@ -38,6 +39,10 @@ class EncounterView {
     virtual void setPiratenButtonEnabled(int64_t index, bool enabled) = 0;
     // The caption the button shows, as the order line quotes it.
     virtual std::string piratenButtonCaption(int64_t index) const = 0;
+    // Adds that caption to `into`. A view that holds the text adds it without a copy.
+    virtual void appendPiratenButtonCaption(int64_t index, std::string& into) const {
+        into += piratenButtonCaption(index);
+    }
     // The busy indicator ProgressWheel1.
     virtual void setProgressWheel1Visible(bool visible) = 0;
     // The "+" marker PlusLabel.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/App.h"
+#include "pirates/engine/CountTexts.h"
 #include "pirates/engine/Piratenmodul.h"
 #include "pirates/engine/Steps.h"
 #include "platform/core/Numbers.h"
@@ -33,8 +34,7 @@ void feuern(App& app, int64_t feuerkraft) {
         }
     }
     if (Pir_getroffen > 0) {
-        appendLog(texts::fillPlaceholder(texts::cached<Piratentexte::SunkThemText>(), "#Getroffen",
-                                         Pir_getroffen));
+        appendLog(countText<Piratentexte::SunkThemText, "#Getroffen">(Pir_getroffen));
         AnzahlSchiffe = sat::sub(AnzahlSchiffe, Pir_getroffen);
         app.NumberOfPirates = AnzahlSchiffe;
         PiratenAnzahlMeldung();
@@ -58,7 +58,9 @@ void Pir_FightMethode() {
     const int64_t flight = digit();
     if (app.NumberOfPirates > 2 && flight < 4) {
         HidePirates = oneToAllButOne(app.NumberOfPirates);
-        appendLog(platform::intText(HidePirates) + texts::cached<Piratentexte::TheyRunAwayText>());
+        static thread_local std::string flight;  // see steps::formed
+        appendLog(formed(flight, platform::IntText(HidePirates),
+                         texts::cached<Piratentexte::TheyRunAwayText>()));
         HidingPiratesMethode();
     }
 

@@ -1,5 +1,7 @@
 #include "pirates/engine/Fleet.h"
 
+#include <algorithm>
+
 #include "pirates/engine/Piratenmodul.h"
 #include "platform/core/Failures.h"
 
@@ -37,19 +39,33 @@ constexpr std::array<FleetLayout, 3> kLayouts = {{
      {224, 314, 410}},
 }};
 
-// One group of 18 slots from `first`: the first row from the table, the two rows
-// below copying its left edges.
-void fillGroup(int64_t first, const std::array<int64_t, 6>& left,
-               const std::array<int64_t, 3>& top) {
-    for (int64_t row = 0; row < 3; ++row) {
-        for (int64_t column = 0; column < 6; ++column) {
-            const int64_t slot = first + row * 6 + column;
-            Pir_BildPosH(slot) =
-                row == 0 ? left[static_cast<std::size_t>(column)] : Pir_BildPosH(slot - row * 6);
-            Pir_BildPosV(slot) = top[static_cast<std::size_t>(row)];
+// Every slot's position in one layout, slot 0 unused.
+struct SlotGrid {
+    std::array<int64_t, kFleetSlots + 1> left{};
+    std::array<int64_t, kFleetSlots + 1> top{};
+};
+
+// One group of 18 slots from `first`: three rows of six sharing the six left edges.
+constexpr void fillGroup(SlotGrid& grid, std::size_t first, const std::array<int64_t, 6>& left,
+                         const std::array<int64_t, 3>& top) {
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 6; ++column) {
+            grid.left[first + row * 6 + column] = left[column];
+            grid.top[first + row * 6 + column] = top[row];
         }
     }
 }
+
+constexpr SlotGrid gridOf(const FleetLayout& layout) {
+    SlotGrid grid;
+    fillGroup(grid, 1, layout.frontLeft, layout.frontTop);
+    fillGroup(grid, 19, layout.rearLeft, layout.rearTop);
+    return grid;
+}
+
+// Formed once, when the program is built: each opening only copies its layout's.
+constexpr std::array<SlotGrid, 3> kGrids = {gridOf(kLayouts[0]), gridOf(kLayouts[1]),
+                                            gridOf(kLayouts[2])};
 
 void draw(std::vector<ShipPicture>& ships, int64_t from, int64_t to, bool front) {
     for (int64_t slot = from; slot <= to; ++slot)
@@ -66,9 +82,10 @@ const FleetLayout& fleetLayout(int64_t wndwSize) {
 }
 
 void SetBildPosMethod(int64_t wndwSize) {
-    const FleetLayout& layout = fleetLayout(wndwSize);
-    fillGroup(1, layout.frontLeft, layout.frontTop);
-    fillGroup(19, layout.rearLeft, layout.rearTop);
+    fleetLayout(wndwSize);  // raises for a size without a window
+    const SlotGrid& grid = kGrids[static_cast<std::size_t>(wndwSize)];
+    std::copy(grid.left.begin() + 1, grid.left.end(), Pir_BildPosH.begin() + 1);
+    std::copy(grid.top.begin() + 1, grid.top.end(), Pir_BildPosV.begin() + 1);
 }
 
 std::vector<ShipPicture> fleetPicture(int64_t numberOfPirates) {

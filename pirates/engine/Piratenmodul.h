@@ -35,11 +35,23 @@ inline bool SchiffVerloren = false;
 
 // ---- Reaching the window ----
 // The finder returns the open encounter window of a size variant (App.WndwSize 0, 1
-// or 2), or nullptr; it never creates one. The windows install it once.
+// or 2), or nullptr; it never creates one. The windows install it once. Its answer may
+// change only when a finder is set, a window opens (Event_Open) or closes (Event_Close),
+// or a view is destroyed: in between, the engine remembers the window it found.
 using Finder = std::function<EncounterView*(int64_t wndwSize)>;
 void setFinder(Finder finder);
 // The open window of App.WndwSize, or nullptr: the find-only accessor of every step.
 EncounterView* Fenster();
+
+namespace detail {
+// The window the finder gave last for `rememberedSize`, until its answer may change.
+// Only a window is remembered, never its absence.
+inline EncounterView* rememberedWindow = nullptr;
+inline int64_t rememberedSize = -1;
+inline void forgetWindow() {
+    rememberedWindow = nullptr;
+}
+}  // namespace detail
 
 // ---- The encounter window's handlers ----
 void Event_Open();                         // once the window exists, before it shows

@@ -14,6 +14,10 @@
 #include "texts/Localization.h"
 #include "texts/Piratentexte.h"
 
+EncounterView::~EncounterView() {
+    if (Piratenmodul::detail::rememberedWindow == this) Piratenmodul::detail::forgetWindow();
+}
+
 namespace Piratenmodul {
 
 using namespace steps;
@@ -65,17 +69,27 @@ void eroeffnen(App& app) {
 }  // namespace
 
 void setFinder(Finder f) {
+    detail::forgetWindow();
     finder() = std::move(f);
 }
 
 EncounterView* Fenster() {
     const App* app = App::find();
-    if (app == nullptr || !finder()) return nullptr;
-    if (app->WndwSize < 0 || app->WndwSize > 2) return nullptr;
-    return finder()(app->WndwSize);
+    if (app == nullptr) return nullptr;
+    const int64_t size = app->WndwSize;
+    if (detail::rememberedWindow != nullptr && detail::rememberedSize == size)
+        return detail::rememberedWindow;
+    if (size < 0 || size > 2 || !finder()) return nullptr;
+    EncounterView* window = finder()(size);
+    if (window != nullptr) {
+        detail::rememberedWindow = window;
+        detail::rememberedSize = size;
+    }
+    return window;
 }
 
 void Event_Open() {
+    detail::forgetWindow();
     Befehlgegeben = false;
     SchiffVerloren = false;
     begegnung() = App::instance().mark();
@@ -107,8 +121,8 @@ void PiratenButton_Action(int64_t index) {
     const App::GameMark mark = app.mark();
     imFenster([&](EncounterView& w) {
         static thread_local std::string line;  // see steps::formed
-        formed(line, texts::cached<Piratentexte::YourOrdersText>(), " ",
-               w.piratenButtonCaption(index));
+        formed(line, texts::cached<Piratentexte::YourOrdersText>(), " ");
+        w.appendPiratenButtonCaption(index, line);
         w.setPiratentext(1, line);
     });
     theTicks(0) = 0;
@@ -145,6 +159,7 @@ void PiratenButton_Action(int64_t index) {
 }
 
 void Event_Close() {
+    detail::forgetWindow();
     App& app = App::instance();
     if (app.Zahlen(1) < 0) app.Zahlen(1) = 0;
 }

@@ -1,6 +1,7 @@
 // The Run order and the cargo check that weighs it.
 
 #include "engine/App.h"
+#include "pirates/engine/CountTexts.h"
 #include "pirates/engine/Piratenmodul.h"
 #include "pirates/engine/Steps.h"
 #include "platform/core/Saturating.h"
@@ -56,8 +57,7 @@ void Pir_TryEscapingMethode() {
         case kTeilweise:
             HidePirates = oneToAllButOne(app.NumberOfPirates);
             appendLog(texts::cached<Piratentexte::RunText2>());
-            appendLog(texts::fillPlaceholder(texts::cached<Piratentexte::EscapeFewText>(),
-                                             "#HidePirates", HidePirates));
+            appendLog(countText<Piratentexte::EscapeFewText, "#HidePirates">(HidePirates));
             HidingPiratesMethode();
             if (app.NumberOfPirates == 0) CloseThisWindow = true;
             break;

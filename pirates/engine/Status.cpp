@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/App.h"
+#include "pirates/engine/CountTexts.h"
 #include "pirates/engine/Fleet.h"
 #include "pirates/engine/Piratenmodul.h"
 #include "pirates/engine/Steps.h"
@@ -23,22 +24,15 @@ void PiratenAnzahlMeldung() {
     const int64_t n = app.NumberOfPirates;
     if (n <= 0) return;
     // The fleet's title counts its ships, a single one included ("1 ships of …").
-    static thread_local std::string fleet;  // see steps::formed
-    static thread_local std::string ships;
-    const platform::IntText count(n);
-    if (app.SarokinsPiraten) {
-        formed(fleet, texts::cached<Piratentexte::SarokinIntroMeldungMore>());
-        texts::fillPlaceholderInPlace(fleet, "#NumberOfPirates", count);
-    } else if (n != 1) {
-        formed(ships, texts::cached<Piratentexte::NumberOfShipsTextMore>());
-        texts::fillPlaceholderInPlace(ships, "#NumberOfPirates", count);
-    }
     const std::string& title =
-        app.SarokinsPiraten ? fleet : texts::cached<SarokinTexte::Piratenfenstertitel>();
+        app.SarokinsPiraten
+            ? countText<Piratentexte::SarokinIntroMeldungMore, "#NumberOfPirates">(n)
+            : texts::cached<SarokinTexte::Piratenfenstertitel>();
     const std::string& line =
         app.SarokinsPiraten
-            ? (n == 1 ? texts::cached<Piratentexte::SarokinIntroMeldungOne>() : fleet)
-            : (n == 1 ? texts::cached<Piratentexte::NumberOfShipsTextOne>() : ships);
+            ? (n == 1 ? texts::cached<Piratentexte::SarokinIntroMeldungOne>() : title)
+            : (n == 1 ? texts::cached<Piratentexte::NumberOfShipsTextOne>()
+                      : countText<Piratentexte::NumberOfShipsTextMore, "#NumberOfPirates">(n));
     imFenster([&](EncounterView& w) { w.setTitle(title); });
     imFenster([&](EncounterView& w) { w.setPiratentext(0, line); });
     imFenster([&](EncounterView& w) { w.setPlusLabelVisible(plusMarkerShown(n)); });
@@ -47,19 +41,28 @@ void PiratenAnzahlMeldung() {
 void Pir_aktualisierung() {
     App& app = App::instance();
     if (app.Zahlen(1) < 1) app.Zahlen(1) = 0;
-    static thread_local std::string cannons;  // see steps::formed
-    static thread_local std::string seaworth;
-    static thread_local std::string orders;
-    formed(cannons, texts::cached<Piratentexte::NumberOfCannonsText>());
-    texts::fillPlaceholderInPlace(cannons, "#Zahlen", platform::IntText(app.Zahlen(1)));
+    const std::string& cannons =
+        countText<Piratentexte::NumberOfCannonsText, "#Zahlen">(app.Zahlen(1));
     app.SchiffszustandErmitteln();
-    formed(seaworth, app.SchiffszustandStr, " (", platform::IntText(app.ShipStatus), "%)");
+    // The condition line changes with the condition only: formed when it did.
+    static thread_local std::string seaworth;  // see steps::formed
+    static thread_local std::string condition;
+    static thread_local int64_t status = 0;
+    if (seaworth.empty() || app.ShipStatus != status || app.SchiffszustandStr != condition) {
+        status = app.ShipStatus;
+        condition = app.SchiffszustandStr;
+        formed(seaworth, condition, " (", platform::IntText(status), "%)");
+    }
     imFenster([&](EncounterView& w) { w.setPiratentext(2, cannons); });
     imFenster([&](EncounterView& w) { w.setSeaworth(1, seaworth); });
     if (app.Zahlen(1) == 0) {
         setButton(0, false);
-        formed(orders, texts::cached<Piratentexte::YourOrdersText>(), " ");
-        imFenster([&](EncounterView& w) { w.setPiratentext(1, orders); });
+        static thread_local texts::CachedText orders;  // the line without an order
+        if (const uint64_t now = texts::generation(); orders.generation != now) {
+            formed(orders.text, texts::cached<Piratentexte::YourOrdersText>(), " ");
+            orders.generation = now;
+        }
+        imFenster([&](EncounterView& w) { w.setPiratentext(1, orders.text); });
     }
     if (app.ShipStatus < 1) {
         Piratenfenster_CloseMethod();

@@ -12,10 +12,19 @@
 
 namespace Piratenmodul::steps {
 
+// Fenster(), with the remembered window inline.
+inline EncounterView* offenesFenster() {
+    const App* app = App::find();
+    if (app != nullptr && detail::rememberedWindow != nullptr &&
+        detail::rememberedSize == app->WndwSize) [[likely]]
+        return detail::rememberedWindow;
+    return Fenster();
+}
+
 // A window step: done on the open window of App.WndwSize, dropped when there is none.
 template <typename Step>
 void imFenster(Step&& step) {
-    if (EncounterView* window = Fenster()) step(*window);
+    if (EncounterView* window = offenesFenster()) step(*window);
 }
 
 // The battle log: to replace is to make the text the whole log, to append is to add

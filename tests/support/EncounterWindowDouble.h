@@ -49,9 +49,12 @@ class FindableEncounterWindow : public EncounterView {
     // A member of a control array; a missing one is a missing object, as in the window.
     template <typename Array>
     static auto& member(Array& controls, int64_t index) {
-        if (index < 0 || index >= static_cast<int64_t>(controls.size()))
-            throw platform::NilObjectException("no control member " + std::to_string(index));
+        if (index < 0 || index >= static_cast<int64_t>(controls.size())) [[unlikely]]
+            noMember(index);
         return controls[static_cast<std::size_t>(index)];
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void noMember(int64_t index) {
+        throw platform::NilObjectException("no control member " + std::to_string(index));
     }
 
   private:
@@ -91,6 +94,9 @@ class EncounterWindowDouble : public FindableEncounterWindow {
     }
     std::string piratenButtonCaption(int64_t index) const override {
         return member(captions, index);
+    }
+    void appendPiratenButtonCaption(int64_t index, std::string& into) const override {
+        into += member(captions, index);
     }
     void setProgressWheel1Visible(bool visible) override {
         step("ProgressWheel1");

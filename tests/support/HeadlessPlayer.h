@@ -36,7 +36,16 @@ class HeadlessPlayer : public Shell {
             log_.append(1, '\r').append(text);
         }
         void setPiratenButtonEnabled(int64_t index, bool) override { member(kOrders, index); }
-        std::string piratenButtonCaption(int64_t index) const override {
+        std::string piratenButtonCaption(int64_t index) const override { return caption(index); }
+        void appendPiratenButtonCaption(int64_t index, std::string& into) const override {
+            into += caption(index);
+        }
+        void setProgressWheel1Visible(bool) override {}
+        void setPlusLabelVisible(bool) override {}
+        void requestRepaint() override {}
+
+      private:
+        static const std::string& caption(int64_t index) {
             switch (member(kOrders, index)) {
                 case 0:
                     return texts::cached<Piratentexte::Kampfbefehl>();
@@ -46,11 +55,6 @@ class HeadlessPlayer : public Shell {
                     return texts::cached<Piratentexte::OverBoardBefehl>();
             }
         }
-        void setProgressWheel1Visible(bool) override {}
-        void setPlusLabelVisible(bool) override {}
-        void requestRepaint() override {}
-
-      private:
         // The control arrays' members, by index.
         static constexpr std::array<int, 3> kLines{0, 1, 2};
         static constexpr std::array<int, 2> kSeaworth{0, 1};

@@ -2,6 +2,8 @@
 // orders, the pirate lord's intervention, the closing, and the stops when the game is
 // lost or replaced under a modal step.
 
+#include <memory>
+
 #include "EncounterTest.h"
 #include "pirates/engine/Fleet.h"
 
@@ -214,6 +216,36 @@ TEST_F(EncounterTest, AGameReplacedUnderAModalStepStopsTheEncounter) {
     EXPECT_FALSE(Piratenmodul::CloseThisWindow);
     EXPECT_FALSE(v.isOpen());
     EXPECT_EQ(v.callsAfterClose, 0);
+}
+
+// The engine remembers the window it found, but every step still reaches the window
+// that is open now: one that closed under a modal step and the one opened there
+// instead, and none after a view is gone.
+TEST_F(EncounterTest, TheStepsReachTheWindowThatIsOpenNow) {
+    openOn(3);
+    quendal_test::EncounterWindowDouble replacement(0);
+    shell.onMessage = [&](const std::string&) {
+        window.close();
+        replacement.open();
+    };
+    script({0.0, 0.1});  // a clean escape, with its message
+    window.press(1);
+    EXPECT_EQ(window.callsAfterClose, 0);
+    EXPECT_EQ(window.logs.back(), "Aye, we will run, Quendal!");
+    ASSERT_EQ(replacement.logs.size(), 2u);
+    EXPECT_EQ(replacement.logs[1],
+              lines({"What shall we do, Quendal?", "What shall we do, Quendal?"}));
+    EXPECT_FALSE(replacement.busy);
+    EXPECT_FALSE(replacement.isOpen());  // the escape's close reached it
+
+    auto first = std::make_unique<quendal_test::EncounterWindowDouble>(0);
+    quendal_test::EncounterWindowDouble second(0);
+    EncounterView* current = first.get();
+    Piratenmodul::setFinder([&](int64_t) { return current; });
+    EXPECT_EQ(Piratenmodul::Fenster(), first.get());
+    first.reset();
+    current = &second;
+    EXPECT_EQ(Piratenmodul::Fenster(), &second);
 }
 
 TEST_F(EncounterTest, AGameLoadedWhileTheWindowWaitsOnlyClosesIt) {
