@@ -9,51 +9,55 @@
 
 namespace {
 
-template <typename Form>
-[[gnu::noinline]] void formFigure(FigureText& shown, std::initializer_list<int64_t> numbers,
-                                  Form form) {
+template <typename Form, typename... Numbers>
+[[gnu::noinline]] void formFigure(FigureText& shown, Form form, Numbers... numbers) {
     ModelText text;
     form(text);
-    shown.form(text.view(), numbers);
+    shown.form(text.view(), numbers...);
 }
 
 // Forms a figure's text from its numbers, unless it was formed from them already.
-template <typename Form>
-void writeFigure(FigureText& shown, std::initializer_list<int64_t> numbers, Form form) {
-    if (!shown.formedFrom(numbers)) formFigure(shown, numbers, form);
+template <typename Form, typename... Numbers>
+void writeFigure(FigureText& shown, Form form, Numbers... numbers) {
+    if (!shown.formedFrom(numbers...)) formFigure(shown, form, numbers...);
 }
 
 void writePlainNumber(FigureText& shown, int64_t value) {
-    writeFigure(shown, {value}, [&](ModelText& text) { text << value; });
+    writeFigure(
+        shown, [&](ModelText& text) { text << value; }, value);
 }
 
 // The money form of the main window's figures: millions above 999,999. The count of
 // millions keeps all its digits (12,345,678,901 shows "12345 Million").
 void writeMoneyForm(FigureText& shown, int64_t value, int64_t& millions) {
     if (value > 999999) millions = value / 1000000;  // exact, where a Double would round up
-    writeFigure(shown, {value}, [&](ModelText& text) {
-        if (value <= 999999) {
-            text << value;
-        } else {
-            text << value / 1000000 << " Million";
-        }
-    });
+    writeFigure(
+        shown,
+        [&](ModelText& text) {
+            if (value <= 999999) {
+                text << value;
+            } else {
+                text << value / 1000000 << " Million";
+            }
+        },
+        value);
 }
 
 // The condition word, which the refresh has just looked up, and the percentage: formed
 // again when the percentage or the word changed.
 void writeCondition(FigureText& shown, const std::string& word, int64_t percent) {
     const auto size = static_cast<int64_t>(word.size());
-    if (shown.formedFrom({percent, size}) && shown.str().starts_with(word)) return;
+    if (shown.formedFrom(percent, size) && shown.str().starts_with(word)) return;
     ModelText text;
     text << word << " (" << percent << "%)";
-    shown.form(text.view(), {percent, size});
+    shown.form(text.view(), percent, size);
 }
 
 void writeGoodsColumn(FigureText& shown, const platform::CheckedArray<int64_t, 5>& goods) {
-    writeFigure(shown, {goods(0), goods(1), goods(2), goods(3)}, [&](ModelText& text) {
-        text << goods(0) << '\r' << goods(1) << '\r' << goods(2) << '\r' << goods(3);
-    });
+    const int64_t a = goods(0), b = goods(1), c = goods(2), d = goods(3);
+    writeFigure(
+        shown, [&](ModelText& text) { text << a << '\r' << b << '\r' << c << '\r' << d; }, a, b, c,
+        d);
 }
 
 constexpr int64_t kWarehouseRoom = 10000;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,42 +12,43 @@
 // refresh forms it again only when they changed. Setting the text otherwise forgets them.
 class FigureText {
   public:
+    static constexpr std::size_t kMostNumbers = 4;
+
     FigureText() = default;
     FigureText& operator=(std::string text) {
         text_ = std::move(text);
-        formed_ = false;
+        count_ = 0;
         return *this;
     }
     const std::string& str() const { return text_; }
     operator const std::string&() const { return text_; }
     friend bool operator==(const FigureText& a, std::string_view b) { return a.text_ == b; }
 
-    // True when the text was formed from exactly these numbers (at most four).
-    bool formedFrom(std::initializer_list<int64_t> numbers) const {
-        if (!formed_ || numbers.size() != count_) return false;
+    // True when the text was formed from exactly these numbers.
+    template <typename... Numbers>
+    bool formedFrom(Numbers... numbers) const {
+        static_assert(sizeof...(numbers) >= 1 && sizeof...(numbers) <= kMostNumbers);
         std::size_t i = 0;
-        for (const int64_t number : numbers)
-            if (from_[i++] != number) return false;
-        return true;
+        return count_ == sizeof...(numbers) && ((from_[i++] == int64_t{numbers}) && ...);
     }
     // The text formed from these numbers.
-    void form(std::string_view text, std::initializer_list<int64_t> numbers) {
-        if (text.size() <= text_.capacity()) {
-            text_.resize(text.size());  // within the buffer the text has: no allocation
-            text.copy(text_.data(), text.size());
+    template <typename... Numbers>
+    void form(std::string_view text, Numbers... numbers) {
+        static_assert(sizeof...(numbers) >= 1 && sizeof...(numbers) <= kMostNumbers);
+        if (text.size() <= text_.size()) {
+            text.copy(text_.data(), text.size());  // within the buffer the text has
+            text_.resize(text.size());
         } else {
             text_.assign(text);
         }
-        count_ = numbers.size() <= from_.size() ? numbers.size() : 0;
-        std::copy_n(numbers.begin(), count_, from_.begin());
-        formed_ = count_ > 0;
+        from_ = {int64_t{numbers}...};
+        count_ = sizeof...(numbers);
     }
 
   private:
     std::string text_;
-    std::array<int64_t, 4> from_{};
-    std::size_t count_ = 0;
-    bool formed_ = false;
+    std::array<int64_t, kMostNumbers> from_{};
+    std::size_t count_ = 0;  // 0: not formed from numbers
 };
 
 // What the main window shows. App writes it as the game runs; the shell only

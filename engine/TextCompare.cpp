@@ -64,7 +64,7 @@ bool sameLetter(char32_t a, char32_t b) {
 
 // Character by character from the end, so only the tail's length of the text is read,
 // and a plain byte is compared as a byte; Qt decides only for other letters.
-bool endsWithCharacters(const std::string& text, const std::string& tail) {
+[[gnu::noinline]] bool endsWithCharacters(const std::string& text, const std::string& tail) {
     std::size_t t = text.size();
     std::size_t u = tail.size();
     while (u > 0) {

@@ -349,8 +349,11 @@ void fillAt(std::string& into, std::string_view text, std::size_t at, std::size_
         into = std::move(formed);
         return;
     }
-    into.clear();  // within the buffer it has
-    into.append(text.data(), at).append(value).append(tail);
+    into.resize(size);  // within the buffer it has
+    char* data = into.data();
+    std::memcpy(data, text.data(), at);
+    std::memcpy(data + at, value.data(), value.size());
+    std::memcpy(data + at + value.size(), tail.data(), tail.size());
 }
 
 std::string fillPlaceholder(std::string text, std::string_view token, int64_t value) {
