@@ -120,10 +120,18 @@ void PiratenButton_Action(int64_t index) {
     if (fremdesSpiel()) return;
     const App::GameMark mark = app.mark();
     imFenster([&](EncounterView& w) {
-        static thread_local std::string line;  // see steps::formed
-        formed(line, texts::cached<Piratentexte::YourOrdersText>(), " ");
-        w.appendPiratenButtonCaption(index, line);
-        w.setPiratentext(1, line);
+        // The line keeps its first words from one order to the next; the caption is read
+        // anew, since the window may change it.
+        static thread_local texts::CachedText line;  // see steps::formed
+        static thread_local std::size_t words = 0;
+        if (const uint64_t now = texts::generation(); line.generation != now) {
+            formed(line.text, texts::cached<Piratentexte::YourOrdersText>(), " ");
+            words = line.text.size();
+            line.generation = now;
+        }
+        line.text.resize(words);
+        w.appendPiratenButtonCaption(index, line.text);
+        w.setPiratentext(1, line.text);
     });
     theTicks(0) = 0;
     theTicks(1) = 0;

@@ -33,7 +33,8 @@ class HeadlessPlayer : public Shell {
         std::string textArea1() const override { return log_; }
         void setTextArea1(const std::string& text) override { log_ = text; }
         void appendTextArea1(const std::string& text) override {
-            log_.append(1, '\r').append(text);
+            log_ += '\r';
+            log_ += text;
         }
         void setPiratenButtonEnabled(int64_t index, bool) override { member(kOrders, index); }
         std::string piratenButtonCaption(int64_t index) const override { return caption(index); }
