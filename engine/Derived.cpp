@@ -9,9 +9,30 @@
 
 namespace {
 
+// A figure's text written backwards from the end of a buffer on the stack.
+class Backwards {
+  public:
+    Backwards& number(int64_t value) {
+        start_ = digitsBefore(start_, value);
+        return *this;
+    }
+    Backwards& text(std::string_view piece) {
+        start_ -= piece.size();
+        piece.copy(start_, piece.size());
+        return *this;
+    }
+    std::string_view view() const {
+        return {start_, static_cast<std::size_t>(chars_ + sizeof chars_ - start_)};
+    }
+
+  private:
+    char chars_[4 * 20 + 3 + 16];  // four numbers and their separators, or a number and a word
+    char* start_ = chars_ + sizeof chars_;
+};
+
 template <typename Form, typename... Numbers>
 [[gnu::noinline]] void formFigure(FigureText& shown, Form form, Numbers... numbers) {
-    ModelText text;
+    Backwards text;
     form(text);
     shown.form(text.view(), numbers...);
 }
@@ -24,7 +45,7 @@ void writeFigure(FigureText& shown, Form form, Numbers... numbers) {
 
 void writePlainNumber(FigureText& shown, int64_t value) {
     writeFigure(
-        shown, [&](ModelText& text) { text << value; }, value);
+        shown, [&](Backwards& text) { text.number(value); }, value);
 }
 
 // The money form of the main window's figures: millions above 999,999. The count of
@@ -33,11 +54,11 @@ void writeMoneyForm(FigureText& shown, int64_t value, int64_t& millions) {
     if (value > 999999) millions = value / 1000000;  // exact, where a Double would round up
     writeFigure(
         shown,
-        [&](ModelText& text) {
+        [&](Backwards& text) {
             if (value <= 999999) {
-                text << value;
+                text.number(value);
             } else {
-                text << value / 1000000 << " Million";
+                text.text(" Million").number(value / 1000000);
             }
         },
         value);
@@ -47,7 +68,9 @@ void writeMoneyForm(FigureText& shown, int64_t value, int64_t& millions) {
 // again when the percentage or the word changed.
 void writeCondition(FigureText& shown, const std::string& word, int64_t percent) {
     const auto size = static_cast<int64_t>(word.size());
-    if (shown.formedFrom(percent, size) && shown.str().starts_with(word)) return;
+    if (shown.formedFrom(percent, size) &&
+        sameText(std::string_view(shown.str()).substr(0, word.size()), word))
+        return;
     ModelText text;
     text << word << " (" << percent << "%)";
     shown.form(text.view(), percent, size);
@@ -56,8 +79,11 @@ void writeCondition(FigureText& shown, const std::string& word, int64_t percent)
 void writeGoodsColumn(FigureText& shown, const platform::CheckedArray<int64_t, 5>& goods) {
     const int64_t a = goods(0), b = goods(1), c = goods(2), d = goods(3);
     writeFigure(
-        shown, [&](ModelText& text) { text << a << '\r' << b << '\r' << c << '\r' << d; }, a, b, c,
-        d);
+        shown,
+        [&](Backwards& text) {
+            text.number(d).text("\r").number(c).text("\r").number(b).text("\r").number(a);
+        },
+        a, b, c, d);
 }
 
 constexpr int64_t kWarehouseRoom = 10000;

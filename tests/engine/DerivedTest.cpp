@@ -69,6 +69,23 @@ TEST_F(EngineTest, RefreshWritesWarehouseFiguresAndGoodsColumns) {
     EXPECT_EQ(app.Statistik1(4), 0);
 }
 
+TEST_F(EngineTest, GoodsColumnsShowEveryNumberWholeAndFollowEachChange) {
+    app.Statistik2(0) = INT64_MIN;
+    app.Statistik2(1) = 99;
+    app.Statistik2(2) = 100;
+    app.Statistik2(3) = INT64_MAX;
+    app.aktualisieren();
+    EXPECT_EQ(app.Hauptfenster.StatistikText(2),
+              "-9223372036854775808\r99\r100\r9223372036854775807");
+    app.Statistik2(3) = -7;
+    app.aktualisieren();
+    EXPECT_EQ(app.Hauptfenster.StatistikText(2), "-9223372036854775808\r99\r100\r-7");
+    // A text set by hand is formed again at the next refresh, though no number changed.
+    app.Hauptfenster.StatistikText(2) = "x";
+    app.aktualisieren();
+    EXPECT_EQ(app.Hauptfenster.StatistikText(2), "-9223372036854775808\r99\r100\r-7");
+}
+
 TEST_F(EngineTest, UsedHoldAndOverload) {
     app.ShipsHold = 60;
     app.Statistik0(0) = 20;
