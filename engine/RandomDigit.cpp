@@ -1,4 +1,4 @@
-#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/App.h"
@@ -26,7 +26,7 @@ std::optional<int64_t> leadingDecimals(double r, std::size_t count) {
     double whole = 0;
     for (std::size_t j = 1; j <= count; ++j) {
         scaled *= 10;
-        whole = std::floor(scaled);
+        whole = static_cast<double>(static_cast<int64_t>(scaled));  // floor: scaled is positive
         const double fraction = scaled - whole;
         if (fraction < kHair || fraction > 1 - kHair) return std::nullopt;
     }
