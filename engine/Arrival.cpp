@@ -18,10 +18,16 @@ void App::NeuerMonat() {
         PlayedYears = sat::add(PlayedYears, 1);
     }
     const std::string& language = texts::cached<Languages::SpracheDesSpieles>();
-    if (language == "english") {
-        (ModelText() << Monatsname(Month) << " 15," << Year).writeTo(Hauptfenster.Datum);
-    } else if (language == "german") {
-        (ModelText() << "15. " << Monatsname(Month) << " " << Year).writeTo(Hauptfenster.Datum);
+    const bool english = sameText(language, "english");
+    if (english || sameText(language, "german")) {
+        const std::string& month = Monatsname(Month);
+        ModelText date;
+        if (english) {
+            date << month << " 15," << Year;
+        } else {
+            date << "15. " << month << " " << Year;
+        }
+        date.writeTo(Hauptfenster.Datum);
     }
     fensterGeaendert();
 }

@@ -1,3 +1,8 @@
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "engine/App.h"
 #include "engine/Names.h"
 #include "engine/TextCompare.h"
@@ -117,15 +122,41 @@ void App::CompradorZeigenachricht() {
     fensterGeaendert();
 }
 
-void App::CompradorTextgestaltung() {
-    const std::string& good = goodName(n);
-    const int64_t price = Preise(n);
-    if (Sonderpreis) {
-        texts::filled<GeldTexte::PriceHasRisenText, "#Waren">(CmprdorText, good);
-    } else {
-        texts::filled<GeldTexte::PriceHasDroppedText, "#Waren">(CmprdorText, good);
+namespace {
+
+constexpr std::string_view kPriceToken = "#Preise";
+
+// A price message with its good filled in and the place of its price, for each good and
+// direction: the same for every message in a language.
+struct PriceMessage {
+    uint64_t generation = 0;  // 0: not formed yet
+    std::string text;
+    std::size_t at = 0;
+};
+
+const PriceMessage& priceMessage(bool risen, int64_t good) {
+    static thread_local std::array<PriceMessage, 8> messages;
+    PriceMessage& message = messages[static_cast<std::size_t>((risen ? 4 : 0) + good)];
+    if (const uint64_t now = texts::generation(); message.generation != now) [[unlikely]] {
+        if (risen) {
+            texts::filled<GeldTexte::PriceHasRisenText, "#Waren">(message.text, goodName(good));
+        } else {
+            texts::filled<GeldTexte::PriceHasDroppedText, "#Waren">(message.text, goodName(good));
+        }
+        message.at = texts::placeholderPosition(message.text, kPriceToken);
+        message.generation = now;
     }
-    texts::fillPlaceholderInPlace(CmprdorText, "#Preise", platform::IntText(price));
+    return message;
+}
+
+}  // namespace
+
+void App::CompradorTextgestaltung() {
+    goodName(n);  // n names a good, or this raises the failure of a bad index
+    const int64_t price = Preise(n);
+    const PriceMessage& message = priceMessage(Sonderpreis, n);
+    texts::fillAt(CmprdorText, message.text, message.at, kPriceToken.size(),
+                  platform::IntText(price));
 }
 
 void App::CompradorCloseMethod() {

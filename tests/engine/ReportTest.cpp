@@ -1,6 +1,10 @@
 #include <algorithm>
 
+#include "engine/Names.h"
+#include "platform/core/Failures.h"
 #include "support/EngineFixture.h"
+#include "texts/GeldTexte.h"
+#include "texts/Localization.h"
 
 namespace {
 
@@ -166,6 +170,34 @@ TEST_P(SpecialPriceLine, NamesTheGoodAndItsNewPrice) {
     app.Sonderpreis = GetParam().risen;
     tell(18);
     EXPECT_EQ(text(), GetParam().line);
+}
+
+// Each good and direction, as the constants give it in each language, also after a
+// change of the language; a bad good is refused.
+TEST_F(Report, TheSpecialPriceLineFollowsTheLanguage) {
+    for (const char* language : {"english", "german", "english"}) {
+        SCOPED_TRACE(language);
+        texts::setActiveLanguage(language);
+        for (int64_t good = 0; good <= 3; ++good) {
+            for (const bool risen : {false, true}) {
+                app.n = good;
+                app.Preise(good) = 100 + good;
+                app.Sonderpreis = risen;
+                app.CompradorTextgestaltung();
+                const std::string line =
+                    risen ? GeldTexte::PriceHasRisenText() : GeldTexte::PriceHasDroppedText();
+                EXPECT_EQ(
+                    app.CmprdorText,
+                    texts::fillPlaceholder(texts::fillPlaceholder(line, "#Waren", goodName(good)),
+                                           "#Preise", 100 + good));
+            }
+        }
+    }
+    EXPECT_NE(GeldTexte::PriceHasRisenText("german"), GeldTexte::PriceHasRisenText("english"));
+    app.n = 4;
+    app.CmprdorText = "kept";
+    EXPECT_THROW(app.CompradorTextgestaltung(), platform::OutOfBoundsException);
+    EXPECT_EQ(app.CmprdorText, "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
