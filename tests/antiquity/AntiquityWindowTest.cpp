@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMetaObject>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,42 +36,11 @@ void WindowShell::refreshWindow(Window window) {
     shell::refreshWindow(window);
 }
 
-SheetPlayer::SheetPlayer() {
-    qApp->installEventFilter(this);
-}
-
-SheetPlayer::~SheetPlayer() {
-    qApp->removeEventFilter(this);
-}
-
-bool SheetPlayer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // Sheets the game waits for; the play window, the question and the end window the
-    // tests press themselves.
-    if (!widget || !widget->isWindow() || widget->windowModality() == Qt::NonModal) return false;
-    if (qobject_cast<ZebulorSpielfenster*>(widget) || qobject_cast<ZebDialogfenster*>(widget) ||
-        qobject_cast<ZebulorEndfenster*>(widget) || qobject_cast<ZebulorStartfenster*>(widget))
-        return false;
-    const QPointer<QWidget> sheet(widget);
-    std::function<void(QWidget*)> step;
-    if (!steps.empty()) {
-        step = std::move(steps.front());
-        steps.pop_front();
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [sheet, step] {
-            if (!sheet) return;
-            if (step) {
-                step(sheet);
-            } else {
-                ADD_FAILURE() << "no step for " << sheet->objectName().toStdString();
-                sheet->close();
-            }
-        },
-        Qt::QueuedConnection);
-    return false;
+bool AntiquityWindowTest::isPressedByTheTest(const QWidget& window) {
+    return qobject_cast<const ZebulorSpielfenster*>(&window) ||
+           qobject_cast<const ZebDialogfenster*>(&window) ||
+           qobject_cast<const ZebulorEndfenster*>(&window) ||
+           qobject_cast<const ZebulorStartfenster*>(&window);
 }
 
 AntiquityWindowTest::AntiquityWindowTest() {
@@ -86,17 +53,17 @@ AntiquityWindowTest::~AntiquityWindowTest() {
     releaseClosedWindows();
 }
 
-std::function<void(QWidget*)> AntiquityWindowTest::answer(const char* text) {
-    return [text](QWidget* sheet) {
-        auto* dialog = qobject_cast<ZebulorDialogFenster*>(sheet);
-        ASSERT_NE(dialog, nullptr) << sheet->objectName().toStdString();
+quendal_test::SheetPlayer::Act AntiquityWindowTest::answer(const char* text) {
+    return [text](QWidget& sheet) {
+        auto* dialog = qobject_cast<ZebulorDialogFenster*>(&sheet);
+        ASSERT_NE(dialog, nullptr) << sheet.objectName().toStdString();
         QTest::keyClicks(&dialog->EditField1(), text);
         QTest::keyClick(dialog, Qt::Key_Return);
     };
 }
 
-std::function<void(QWidget*)> AntiquityWindowTest::pressDefault() {
-    return [](QWidget* sheet) { QTest::keyClick(sheet, Qt::Key_Return); };
+quendal_test::SheetPlayer::Act AntiquityWindowTest::pressDefault() {
+    return [](QWidget& sheet) { QTest::keyClick(&sheet, Qt::Key_Return); };
 }
 
 void AntiquityWindowTest::releaseClosedWindows() {

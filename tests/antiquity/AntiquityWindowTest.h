@@ -1,12 +1,8 @@
 #pragma once
 
-#include <deque>
-#include <functional>
-
-#include <QObject>
-
 #include "AntiquityFixture.h"
 #include "support/ScriptedShell.h"
+#include "support/SheetPlayer.h"
 
 class QWidget;
 
@@ -22,17 +18,6 @@ class WindowShell : public quendal_test::ScriptedShell {
     void refreshWindow(Window window) override;
 };
 
-// Plays each modal sheet as it opens, from inside its modal loop: the next step of
-// `steps` receives the sheet. A sheet with no step left fails the test and is closed.
-class SheetPlayer : public QObject {
-    Q_OBJECT
-  public:
-    SheetPlayer();
-    ~SheetPlayer() override;
-    std::deque<std::function<void(QWidget*)>> steps;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
 // The real windows on a fresh App with the starting values of a reign.
 class AntiquityWindowTest : public AntiquityTest {
   protected:
@@ -40,13 +25,17 @@ class AntiquityWindowTest : public AntiquityTest {
     ~AntiquityWindowTest() override;
 
     // Types the text into the land-and-grain dialog and presses OK.
-    static std::function<void(QWidget*)> answer(const char* text);
+    static quendal_test::SheetPlayer::Act answer(const char* text);
     // Presses the sheet's default button (the message window, the annual report).
-    static std::function<void(QWidget*)> pressDefault();
+    static quendal_test::SheetPlayer::Act pressDefault();
     static void releaseClosedWindows();
 
     WindowShell windows{app};
-    SheetPlayer player;
+    // The play window, the question and the end window the tests press themselves.
+    quendal_test::SheetPlayer player{isPressedByTheTest};
+
+  private:
+    static bool isPressedByTheTest(const QWidget& window);
 };
 
 }  // namespace antiquity_test

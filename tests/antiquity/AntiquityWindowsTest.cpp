@@ -184,7 +184,7 @@ TEST_F(AntiquityWindowTest, DialogRefusesEmptiesTheFieldAndStays) {
     app.ZebFrage = 1;
     ZebulorDialogFenster& dialog = ZebulorDialogFenster::instance();
     dialog.show();
-    player.steps = {pressDefault()};  // the message window of the refusal
+    player.acts = {pressDefault()};  // the message window of the refusal
     QTest::keyClicks(&dialog.EditField1(), "469");
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(windows.shown, std::vector<Window>{Window::ZebMsgfenster});
@@ -280,8 +280,8 @@ TEST_F(AntiquityWindowTest, StartWithAdviceThenPlay) {
     start.showWithin();
     EXPECT_FALSE(start.CheckBox1().isChecked());
     QTest::keyClick(&start.CheckBox1(), Qt::Key_Space);
-    player.steps = {[](QWidget* advice) {
-        auto* window = qobject_cast<ZebulorAdviseWindow*>(advice);
+    player.acts = {[](QWidget& advice) {
+        auto* window = qobject_cast<ZebulorAdviseWindow*>(&advice);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ZebulorSpielfenster::find(), nullptr);
         EXPECT_EQ(window->EditField1().document()->blockCount(), 15);
@@ -297,7 +297,7 @@ TEST_F(AntiquityWindowTest, StartWithAdviceThenPlay) {
     EXPECT_TRUE(play->isVisible());
     EXPECT_NE(play->windowModality(), Qt::NonModal);
     EXPECT_EQ(app.ZebRunde, 1);
-    EXPECT_TRUE(player.steps.empty());
+    EXPECT_TRUE(player.acts.empty());
     // The next opening shows the box not ticked.
     releaseClosedWindows();
     EXPECT_FALSE(ZebulorStartfenster::instance().CheckBox1().isChecked());
@@ -306,7 +306,7 @@ TEST_F(AntiquityWindowTest, StartWithAdviceThenPlay) {
 TEST_F(AntiquityWindowTest, AReignPlayedThroughItsWindowsToRetirement) {
     ZebulorSpielfenster::showNew();
     ZebulorSpielfenster& play = *ZebulorSpielfenster::find();
-    player.steps = {answer("10"), answer("0"), answer("400")};
+    player.acts = {answer("10"), answer("0"), answer("400")};
     script({0.5});
     QTest::mouseClick(&play.PushButton1(), Qt::LeftButton);
     EXPECT_EQ(app.ZebRunde, 2);
@@ -314,10 +314,10 @@ TEST_F(AntiquityWindowTest, AReignPlayedThroughItsWindowsToRetirement) {
               QString("There are currently 28960 bushels of corn in the granaries."));
     EXPECT_EQ(play.StaticText(4).text(), QString("One acre of land costs 64 bushels of corn."));
 
-    player.steps = {answer("450"), [](QWidget* report) {
-                        QTest::keyClick(report, Qt::Key_Return);
-                        QTest::keyClick(report, Qt::Key_Return);
-                    }};
+    player.acts = {answer("450"), [](QWidget& report) {
+                       QTest::keyClick(&report, Qt::Key_Return);
+                       QTest::keyClick(&report, Qt::Key_Return);
+                   }};
     script({0.5, 0.0, 0.0, 0.0, 0.0, 0.0});
     QTest::mouseClick(&play.PushButton1(), Qt::LeftButton);
     EXPECT_EQ(app.ZebJahre, 1);
@@ -335,7 +335,7 @@ TEST_F(AntiquityWindowTest, AReignPlayedThroughItsWindowsToRetirement) {
     ZebulorEndfenster* end = ZebulorEndfenster::find();
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->isVisible());
-    EXPECT_TRUE(player.steps.empty());
+    EXPECT_TRUE(player.acts.empty());
 }
 
 TEST_F(AntiquityWindowTest, ANewReignReplacesTheOneBeingPlayed) {

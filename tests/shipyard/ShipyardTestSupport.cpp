@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMetaObject>
-#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -46,40 +44,6 @@ void ShipyardShell::showModal(Window window) {
     }
     shown.push_back(window);
     EXPECT_TRUE(shell::openModal(window));
-}
-
-SheetPlayer::SheetPlayer() {
-    qApp->installEventFilter(this);
-}
-
-SheetPlayer::~SheetPlayer() {
-    qApp->removeEventFilter(this);
-}
-
-bool SheetPlayer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !widget->isWindow() || widget->windowModality() == Qt::NonModal) return false;
-    ++sheetsShown;
-    const QPointer<QWidget> sheet(widget);
-    std::function<void(QWidget&)> act;
-    if (!acts.empty()) {
-        act = std::move(acts.front());
-        acts.pop_front();
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [sheet, act] {
-            if (!sheet) return;
-            if (act) {
-                act(*sheet);
-            } else {
-                ADD_FAILURE() << "nothing scripted for " << sheetName(*sheet);
-                sheet->close();
-            }
-        },
-        Qt::QueuedConnection);
-    return false;
 }
 
 ShipyardTest::ShipyardTest() {

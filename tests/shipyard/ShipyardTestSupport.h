@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
-#include <functional>
-
-#include <QObject>
 #include <QWidget>
+#include <cstdint>
 
 #include "support/EngineFixture.h"
 #include "support/ScriptedShell.h"
+#include "support/SheetPlayer.h"
 
 namespace shipyard_test {
 
@@ -20,19 +17,7 @@ class ShipyardShell : public quendal_test::ScriptedShell {
     void showModal(Window window) override;
 };
 
-// Acts on each sheet shown modally, once its modal loop runs, in order. A sheet the
-// script has nothing for fails the test and is closed.
-class SheetPlayer : public QObject {
-    Q_OBJECT
-  public:
-    SheetPlayer();
-    ~SheetPlayer() override;
-
-    std::deque<std::function<void(QWidget& sheet)>> acts;
-    int sheetsShown = 0;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+using quendal_test::SheetPlayer;
 
 // A ship in Hong Kong with the real shipyard sheets registered; closes whatever a
 // test left open.
