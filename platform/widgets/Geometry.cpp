@@ -1,10 +1,14 @@
 #include "platform/widgets/Geometry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -69,6 +73,20 @@ int textWidth(const QLabel* label) {
 
 int captionWidth(const QGroupBox* box) {
     return box->width() - 2 * kCaptionIndent;
+}
+
+int choiceTextWidth(const QAbstractButton* choice) {
+    QStyleOptionButton option;
+    option.initFrom(choice);
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(choice)
+                                            ? QStyle::SE_RadioButtonContents
+                                            : QStyle::SE_CheckBoxContents;
+    return choice->style()->subElementRect(contents, &option, choice).width();
+}
+
+void showWhole(QAbstractButton* choice, const QFont& designFont) {
+    const QFont font = fittingFont(designFont, choice->text(), choiceTextWidth(choice));
+    if (font != choice->font()) choice->setFont(font);
 }
 
 void showWhole(QLabel* label, const QFont& designFont) {

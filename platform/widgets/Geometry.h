@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -59,7 +60,11 @@ QFont fittingFont(QFont designFont, const QString& text, int width);
 // from both edges of its box).
 int textWidth(const QLabel* label);
 int captionWidth(const QGroupBox* box);
+// The width a radio button's or check box's text has beside its indicator.
+int choiceTextWidth(const QAbstractButton* choice);
 void showWhole(QLabel* label, const QFont& designFont);
 void showWhole(QGroupBox* box, const QFont& designFont);
+// A radio button or check box.
+void showWhole(QAbstractButton* choice, const QFont& designFont);
 
 }  // namespace platform

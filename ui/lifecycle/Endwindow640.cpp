@@ -180,7 +180,10 @@ void Endwindow640::CreateControls() {
                 break;
         }
         platform::placeInWindow(control, d.rect);
-        control->setFont(platform::systemFont(platform::kSystemFontSize, d.bold));
+        const QFont font = platform::systemFont(platform::kSystemFontSize, d.bold);
+        control->setFont(font);
+        // The choices' box cannot grow: a longer translation steps its font down.
+        if (d.kind == Kind::Radio) platform::showWhole(static_cast<QRadioButton*>(control), font);
     }
 }
 

@@ -1,6 +1,9 @@
+#include <QFontMetrics>
 #include <QTest>
 
 #include "LifecycleTestSupport.h"
+#include "platform/widgets/Geometry.h"
+#include "texts/Localization.h"
 #include "ui/lifecycle/Endwindow640.h"
 
 namespace {
@@ -226,5 +229,28 @@ TEST_F(EndWindow, TheEndStepShowsTheMessagesThenTheSheet) {
     app.Ende();
     EXPECT_EQ(shell.shown, std::vector<Window>{Window::Endwindow640});
 }
+
+// The choices' box cannot grow: a translation too long for a choice ("Noch einmal
+// spielen?") shows whole in a smaller font; a text that fits keeps the design font.
+class EndWindowChoices : public EndWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EndWindowChoices, ShowTheirTextWhole) {
+    texts::setActiveLanguage(GetParam());
+    Endwindow640& w = opened();
+    for (int64_t i = 0; i <= 1; ++i) {
+        const QRadioButton& choice = w.Radio(i);
+        SCOPED_TRACE(choice.text().toStdString());
+        EXPECT_LE(QFontMetrics(choice.font()).horizontalAdvance(choice.text()),
+                  platform::choiceTextWidth(&choice));
+    }
+    EXPECT_EQ(w.Radio(1).font(), w.PushButton1().font());
+    if (std::string(GetParam()) == "german") {
+        EXPECT_LT(w.Radio(0).font().pixelSize(), w.PushButton1().font().pixelSize());
+    } else {
+        EXPECT_EQ(w.Radio(0).font(), w.PushButton1().font());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndWindowChoices, ::testing::Values("english", "german"));
 
 }  // namespace
