@@ -365,7 +365,6 @@ class App {
     // Formed once per count and language: valid until the language changes (a count
     // outside 0 to 63 until the next call).
     const std::string& pirateIntroText(bool fleet) const;
-    void pirateIntroText(bool fleet, std::string& into) const;  // in the buffer `into` has
     bool zuHoheSchulden();
     void setToolitem(bool MainWindowModel::Toolbar::*item, bool enabled);
 

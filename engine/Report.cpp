@@ -75,13 +75,13 @@ void App::CompradorZeigenachricht() {
             CmprdorText = texts::cached<Reisetexte::GoingDownText>();
             break;
         case 13:
-            pirateIntroText(true, CmprdorText);
+            CmprdorText = pirateIntroText(true);
             break;
         case 14:
             CmprdorText = texts::cached<Piratentexte::TheyLetUsBeText>();
             break;
         case 15:
-            pirateIntroText(false, CmprdorText);
+            CmprdorText = pirateIntroText(false);
             break;
         case 16:
             texts::filled<Schiffstexte::BuyShipIfDamaged, "#PriceForNewShip">(
@@ -128,15 +128,10 @@ constexpr std::string_view kPriceToken = "#Preise";
 
 // A price message with its good filled in and the place of its price, for each good and
 // direction: the same for every message in a language.
-struct PriceMessage {
-    uint64_t generation = 0;  // 0: not formed yet
-    std::string text;
-    std::size_t at = 0;
-};
-
-const PriceMessage& priceMessage(bool risen, int64_t good) {
-    static thread_local std::array<PriceMessage, 8> messages;
-    PriceMessage& message = messages[static_cast<std::size_t>((risen ? 4 : 0) + good)];
+const texts::CachedPlaceholderText& priceMessage(bool risen, int64_t good) {
+    static thread_local std::array<texts::CachedPlaceholderText, 8> messages;
+    texts::CachedPlaceholderText& message =
+        messages[static_cast<std::size_t>((risen ? 4 : 0) + good)];
     if (const uint64_t now = texts::generation(); message.generation != now) [[unlikely]] {
         if (risen) {
             texts::filled<GeldTexte::PriceHasRisenText, "#Waren">(message.text, goodName(good));
@@ -154,7 +149,7 @@ const PriceMessage& priceMessage(bool risen, int64_t good) {
 void App::CompradorTextgestaltung() {
     goodName(n);  // n names a good, or this raises the failure of a bad index
     const int64_t price = Preise(n);
-    const PriceMessage& message = priceMessage(Sonderpreis, n);
+    const texts::CachedPlaceholderText& message = priceMessage(Sonderpreis, n);
     texts::fillAt(CmprdorText, message.text, message.at, kPriceToken.size(),
                   platform::IntText(price));
 }

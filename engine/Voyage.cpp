@@ -53,10 +53,6 @@ const std::string& App::pirateIntroText(bool fleet) const {
                        NumberOfPirates);
 }
 
-void App::pirateIntroText(bool fleet, std::string& into) const {
-    into = pirateIntroText(fleet);
-}
-
 void App::PiratenMethode() {
     SarokinsPiraten = false;
     if (Sarokin > 15) {

@@ -121,7 +121,8 @@ void filled(std::string& into, std::string_view value) {
     }
     fillAt(into, mine.text, mine.at, token.view().size(), value);
 }
-// The same with a whole number, written as plain decimal digits without grouping.
+
+// fillPlaceholder with a whole number, written as plain decimal digits without grouping.
 std::string fillPlaceholder(std::string text, std::string_view token, int64_t value);
 
 // The active language's name, e.g. "english" or "german".

@@ -51,6 +51,10 @@ inline int64_t rememberedSize = -1;
 inline void forgetWindow() {
     rememberedWindow = nullptr;
 }
+// The remembered window when it is the one of `wndwSize`, else nullptr.
+inline EncounterView* remembered(int64_t wndwSize) {
+    return rememberedSize == wndwSize ? rememberedWindow : nullptr;
+}
 }  // namespace detail
 
 // ---- The encounter window's handlers ----

@@ -77,8 +77,7 @@ EncounterView* Fenster() {
     const App* app = App::find();
     if (app == nullptr) return nullptr;
     const int64_t size = app->WndwSize;
-    if (detail::rememberedWindow != nullptr && detail::rememberedSize == size)
-        return detail::rememberedWindow;
+    if (EncounterView* window = detail::remembered(size)) return window;
     if (size < 0 || size > 2 || !finder()) return nullptr;
     EncounterView* window = finder()(size);
     if (window != nullptr) {

@@ -14,10 +14,10 @@ namespace Piratenmodul::steps {
 
 // Fenster(), with the remembered window inline.
 inline EncounterView* offenesFenster() {
-    const App* app = App::find();
-    if (app != nullptr && detail::rememberedWindow != nullptr &&
-        detail::rememberedSize == app->WndwSize) [[likely]]
-        return detail::rememberedWindow;
+    if (const App* app = App::find()) [[likely]] {
+        if (EncounterView* window = detail::remembered(app->WndwSize)) [[likely]]
+            return window;
+    }
     return Fenster();
 }
 
