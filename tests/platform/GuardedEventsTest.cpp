@@ -6,9 +6,11 @@
 #include <vector>
 
 #include <QAction>
+#include <QCursor>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -16,6 +18,7 @@
 #include <QWidget>
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/DropDownButton.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/UpDownArrows.h"
@@ -58,8 +61,7 @@ class GuardedEvents : public ::testing::Test {
         Bar() {
             window.addToolBar(toolbar);
             window.setCentralWidget(new QWidget(&window));
-            dropDown->setMenu(menu);
-            button(dropDown)->setPopupMode(QToolButton::InstantPopup);
+            platform::attachDropDown(button(dropDown), menu);
             window.show();
         }
         QToolButton* button(QAction* item) const {
@@ -196,6 +198,37 @@ TEST_F(GuardedEvents, ADropDownEntryRunsAfterItsMenuHasClosed) {
     menuLoopReturned = true;
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs.size() == 2; }, 2000));
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// Once its menu has closed, a drop-down button looks released: neither down nor hovered
+// while the pointer is elsewhere (on X11 the pointer's leaving goes to the popup, and
+// the button kept its hover look), still hovered while the pointer is on it.
+TEST_F(GuardedEvents, ADropDownButtonLooksReleasedOnceItsMenuHasClosed) {
+    Bar bar;
+    QToolButton* button = bar.button(bar.dropDown);
+    const auto hovered = [button] {
+        QStyleOption option;
+        option.initFrom(button);
+        return (option.state & QStyle::State_MouseOver) != 0;
+    };
+    int runs = 0;
+    platform::onMenuEntry(bar.menu, [&](QAction*) { ++runs; });
+    struct Case {
+        QPoint pointer;  // in the button's coordinates
+        bool stillHovered;
+    };
+    const Case cases[] = {{{-40, 200}, false}, {button->rect().center(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stillHovered);
+        QCursor::setPos(button->mapToGlobal(c.pointer));
+        // The hover the press gave the button, whose leaving X11 never delivers.
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        bar.chooseEntry();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+        runs = 0;
+        EXPECT_FALSE(button->isDown());
+        EXPECT_EQ(hovered(), c.stillHovered);
+    }
 }
 
 TEST_F(GuardedEvents, AnEntryTriggeredByCodeRunsAfterTheCurrentEvent) {

@@ -43,7 +43,6 @@ Toolbar640::Toolbar640(QWidget* parent) : QToolBar(parent) {
         const std::string caption = row.caption ? row.caption({}) : std::string("Elder Morrek");
         QAction* button = mainwindow::addButton(this, row.name, caption, row.picture);
         this->*row.member = button;
-        if (row.dropDown) buttonFor(button)->setPopupMode(QToolButton::InstantPopup);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Names.h"
 #include "platform/widgets/Captions.h"
+#include "platform/widgets/DropDownButton.h"
 #include "texts/ElderMorrekTexte.h"
 #include "texts/GeldTexte.h"
 #include "ui/main/Toolbar640.h"
@@ -79,8 +80,7 @@ void attachDropDownMenus(Toolbar640& toolbar, App& app) {
         auto* menu = new QMenu(&toolbar);
         for (int64_t entry = 0; entry < dropDown.entries; ++entry)
             platform::setCaption(menu->addAction(QString()), dropDown.text(app, entry));
-        // On the button's action, so the bar's extension menu offers it too.
-        item->setMenu(menu);
+        platform::attachDropDown(toolbar.buttonFor(item), menu);
     }
 }
 
