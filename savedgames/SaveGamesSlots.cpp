@@ -3,6 +3,7 @@
 // hand-over of a slot to the game's save and load.
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -48,6 +49,11 @@ struct TextStyle {
     int fontSize;  // 0: the painter's own
     int baseline;
 };
+
+// The description starts this far in from the tile's left edge and ends this far before
+// its right edge, clear of the inner frame line.
+constexpr int kTextLeft = 20;
+constexpr int kTextRightGap = 8;
 
 TextStyle textStyle(int64_t wndwSize) {
     switch (wndwSize) {
@@ -255,6 +261,26 @@ void SaveGamesWndw::SetGameStateFeldMethod() {
     GameStateText = savedgames::slotDescription(slot);
 }
 
+savedgames::TileText SaveGamesWndw::tileText(int64_t slot) {
+    Thisis = slot;
+    SetGameStateFeldMethod();
+    const TextStyle style = textStyle(App::instance().WndwSize);
+    savedgames::TileText text;
+    text.left = kTextLeft;
+    text.baseline = style.baseline;
+    text.width = Canvas(slot).width() - kTextLeft - kTextRightGap;
+    const QString whole = platform::displayText(GameStateText);
+    const QFont design =
+        style.fontSize > 0 ? platform::systemFont(style.fontSize) : platform::systemFont();
+    // The tile cannot grow: a long firm name or a German caption gets a smaller font.
+    text.font = platform::fittingFont(design, whole, text.width);
+    const QFontMetrics metrics(text.font);
+    if (!GameStateText.empty())
+        for (const QString& line : whole.split(QLatin1Char('\n')))
+            text.lines << metrics.elidedText(line, Qt::ElideRight, text.width);
+    return text;
+}
+
 void SaveGamesWndw::Canvas_Paint(int64_t slot, QPainter& g) {
     Thisis = slot;
     savedgames::SlotTile& tile = Canvas(slot);
@@ -268,19 +294,13 @@ void SaveGamesWndw::Canvas_Paint(int64_t slot, QPainter& g) {
     const QRect whole(0, 0, tile.width(), tile.height());
     platform::fillRing(g, whole.adjusted(1, 1, -1, -1), 3, band);
 
-    SetGameStateFeldMethod();
-    const TextStyle style = textStyle(size);
-    QFont font = platform::systemFont();
-    if (style.fontSize > 0) font = platform::systemFont(style.fontSize);
-    g.setFont(font);
+    const savedgames::TileText text = tileText(slot);
+    g.setFont(text.font);
     g.setPen(inkColour());
-    const QStringList lines = platform::displayText(GameStateText).split(QLatin1Char('\n'));
-    int baseline = style.baseline;
-    if (!GameStateText.empty()) {
-        for (const QString& line : lines) {
-            g.drawText(QPoint(20, baseline), line);
-            baseline += g.fontMetrics().lineSpacing();
-        }
+    int baseline = text.baseline;
+    for (const QString& line : text.lines) {
+        g.drawText(QPoint(text.left, baseline), line);
+        baseline += g.fontMetrics().lineSpacing();
     }
     tile.setToolTip(platform::displayText(GameStateText));
 

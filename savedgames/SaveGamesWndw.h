@@ -63,6 +63,8 @@ class SaveGamesWndw : public platform::Sheet {
     bool SaveGameNowMethod();
     void LoadGameNowMethod();
     void SetGameStateFeldMethod();
+    // The slot's description as its tile paints it (sets Thisis and GameStateText).
+    savedgames::TileText tileText(int64_t slot);
 
     // ---- Properties ----
     int64_t PrefsSelectedSlot = 0;

@@ -3,12 +3,25 @@
 #include <cstdint>
 #include <functional>
 
+#include <QFont>
 #include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 
 class QPainter;
 
 namespace savedgames {
+
+// What a tile paints of its slot's description: each line from `left` at `baseline` and
+// one line spacing below the last, in a font stepped down until each line fits `width`;
+// a line still too wide at the smallest size is cut with an ellipsis.
+struct TileText {
+    QFont font;
+    QStringList lines;
+    int left = 0;
+    int baseline = 0;
+    int width = 0;
+};
 
 // A slot's tile: painted whole by its window at every paint, pressed anywhere, never
 // focused. Transparent: the window shows where the painting leaves gaps.

@@ -49,7 +49,6 @@ namespace {
 
 // Fusion and the common desktop styles indent a group box's caption by this much.
 constexpr int kCaptionIndent = 8;
-constexpr int kSmallestFont = 8;
 
 int widestLine(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
@@ -61,8 +60,8 @@ int widestLine(const QFont& font, const QString& text) {
 
 }  // namespace
 
-QFont fittingFont(QFont designFont, const QString& text, int width) {
-    while (designFont.pixelSize() > kSmallestFont && widestLine(designFont, text) > width)
+QFont fittingFont(QFont designFont, const QString& text, int width, int smallest) {
+    while (designFont.pixelSize() > smallest && widestLine(designFont, text) > width)
         designFont.setPixelSize(designFont.pixelSize() - 1);
     return designFont;
 }
@@ -92,6 +91,15 @@ void showWhole(QAbstractButton* choice, const QFont& designFont) {
 void showWhole(QLabel* label, const QFont& designFont) {
     const QFont font = fittingFont(designFont, label->text(), textWidth(label));
     if (font != label->font()) label->setFont(font);
+}
+
+void showName(QLabel* label, const QFont& designFont, const QString& name) {
+    const int width = textWidth(label);
+    const QFont font = fittingFont(designFont, name, width, kSmallestReadableFont);
+    if (font != label->font()) label->setFont(font);
+    const QString shown = QFontMetrics(font).elidedText(name, Qt::ElideRight, width);
+    if (shown != label->text()) label->setText(shown);
+    if (name != label->accessibleName()) label->setAccessibleName(name);
 }
 
 void showWhole(QGroupBox* box, const QFont& designFont) {

@@ -20,6 +20,10 @@ namespace platform {
 
 inline constexpr int kSystemFontSize = 12;
 inline constexpr int kSmallSystemFontSize = 11;
+// How far a text that must show whole may step its font down.
+inline constexpr int kSmallestFont = 8;
+// How far a name the player gave (the firm's) may step down and still be read easily.
+inline constexpr int kSmallestReadableFont = 9;
 
 // The name of a control-array member: "Zahlentext(3)".
 QString memberName(const std::string& name, int64_t index);
@@ -52,10 +56,10 @@ inline QFont smallSystemFont() {
 QFont namedFont(const QString& family, int points, bool bold = false);
 
 // Texts that must show whole in a fixed rectangle (a window that cannot grow): the font
-// steps down a point at a time, to 8 points at the least, until every line of the text
-// fits the width. The design font is where each fitting starts, so a shorter text gets
-// it back.
-QFont fittingFont(QFont designFont, const QString& text, int width);
+// steps down a point at a time, to `smallest` points at the least, until every line of
+// the text fits the width. The design font is where each fitting starts, so a shorter
+// text gets it back.
+QFont fittingFont(QFont designFont, const QString& text, int width, int smallest = kSmallestFont);
 // The width a label's text has, and a group box's caption (the caption stands indented
 // from both edges of its box).
 int textWidth(const QLabel* label);
@@ -66,5 +70,9 @@ void showWhole(QLabel* label, const QFont& designFont);
 void showWhole(QGroupBox* box, const QFont& designFont);
 // A radio button or check box.
 void showWhole(QAbstractButton* choice, const QFont& designFont);
+// A name of any length on one line: the font steps down as for showWhole, but not below
+// the readable size; what still does not fit is cut with an ellipsis at its end. The
+// whole name is the label's accessible name, so a screen reader reads it all.
+void showName(QLabel* label, const QFont& designFont, const QString& name);
 
 }  // namespace platform

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <array>
 
 #include "SavedGamesFixture.h"
 #include "platform/core/Environment.h"
+#include "platform/widgets/Captions.h"
 #include "savedgames/BrowserLayout.h"
 #include "shell/Pictures.h"
+#include "texts/Localization.h"
 
 namespace {
 
@@ -262,6 +266,54 @@ TEST_F(Browser, TilesShowTheirDescriptionAndTheMonthMessageComesOnce) {
     EXPECT_EQ(other.pixelColor(2, 20), QColor(0xCC, 0xCC, 0xCC));
     EXPECT_EQ(other.pixelColor(0, 20), QColor(Qt::black));
     EXPECT_EQ(other.pixelColor(4, 20), QColor(Qt::black));
+}
+
+// Each line of a tile's description shows whole, also in German at the smallest size
+// class with a firm name of 20 characters: the font steps down, only as far as needed,
+// and the lines end inside the tile's inner frame line.
+TEST_F(Browser, EachLineOfATilesDescriptionShowsWhole) {
+    struct Case {
+        const char* language;
+        int64_t wndwSize;
+        const char* firm;
+        int designSize;
+        bool stepsDown;
+    };
+    const Case cases[] = {
+        {"german", 0, "Nordlicht Handelshau", 12, true},
+        {"english", 0, "Jade", 12, false},
+        {"english", 1, "Nordlicht Handelshau", 18, true},
+        {"german", 2, "Nordlicht Handelshau", 24, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.firm);
+        texts::setActiveLanguage(c.language);
+        app.WndwSize = c.wndwSize;
+        write(appSupport() / "0.quendal", game("#1862-03-15#", c.firm, "Shanghai", 87));
+        SaveGamesWndw& w = open("Load");
+        const savedgames::TileText text = w.tileText(0);
+        const QStringList whole = platform::displayText(w.GameStateText).split(QLatin1Char('\n'));
+        EXPECT_EQ(whole.size(), 4);
+        EXPECT_EQ(text.lines, whole);
+        const auto widest = [&text](int size) {
+            QFont font = text.font;
+            font.setPixelSize(size);
+            int width = 0;
+            for (const QString& line : text.lines)
+                width = std::max(width, QFontMetrics(font).horizontalAdvance(line));
+            return width;
+        };
+        const int size = text.font.pixelSize();
+        EXPECT_LE(widest(size), text.width);
+        EXPECT_EQ(size < c.designSize, c.stepsDown);
+        if (c.stepsDown) {
+            EXPECT_GT(widest(size + 1), text.width);
+        }
+        EXPECT_GE(size, 8);
+        EXPECT_LE(text.left + text.width, w.Canvas(0).width() - 5);
+        w.close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(Browser, TheNameFieldHandlerRemovesLineBreaksOnce) {

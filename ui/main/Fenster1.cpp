@@ -74,7 +74,7 @@ void Fenster1::render() {
     ++renderCount_;
     const MainWindowModel& m = App::instance().Hauptfenster;
     setWindowTitle(QString::fromStdString(m.Titel));
-    Fenstertext(0).setText(platform::displayText(m.Fenstertext0));
+    firmName_ = platform::displayText(m.Fenstertext0);
     for (int64_t i = 0; i <= 7; ++i) Zahlentext(i).setText(platform::displayText(m.Zahlentext(i)));
     for (int64_t i = 0; i <= 2; ++i)
         StatistikText(i).setText(platform::displayText(m.StatistikText(i)));

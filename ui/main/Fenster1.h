@@ -149,6 +149,7 @@ class Fenster1 : public QMainWindow {
     mainwindow::ContentArea* content_ = nullptr;
     std::vector<QWidget*> controls_;
     std::string shownReport_;
+    QString firmName_;  // whole; the label may show it cut
     int64_t shownSelStart_ = -1;
     bool settingHeight_ = false;
     int64_t renderCount_ = 0;

@@ -84,6 +84,11 @@ void Fenster1::fitTexts() {
         const ControlRow& row = table[i];
         if (row.fontSize <= 0) continue;
         const QFont design = platform::systemFont(row.fontSize, row.bold);
+        // The firm name may be of any length: it stays readable and is cut instead.
+        if (controls_[i] == &Fenstertext(0)) {
+            platform::showName(&Fenstertext(0), design, firmName_);
+            continue;
+        }
         if (auto* label = qobject_cast<QLabel*>(controls_[i])) platform::showWhole(label, design);
         if (auto* box = qobject_cast<QGroupBox*>(controls_[i])) platform::showWhole(box, design);
     }

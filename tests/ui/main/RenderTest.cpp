@@ -1,3 +1,5 @@
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTextEdit>
 #include <ostream>
 #include <string>
@@ -82,6 +84,43 @@ TEST_F(RenderTest, ConditionAndHoldAndFirm) {
     }
     EXPECT_EQ(window().Zahlentext(6).text(), "120");
     EXPECT_EQ(window().Fenstertext(0).text(), "Morrek & Sons");
+}
+
+// A firm name of any length stays readable: the font steps down to 9 points at the least,
+// and a name still too wide is cut with an ellipsis; the whole name is the label's
+// accessible name.
+TEST_F(RenderTest, TheFirmNameStaysReadableAndIsCutBeyond) {
+    struct Case {
+        const char* name;
+        int largestSize;  // the font is at most this and at least 9
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Morrek & Sons", 12, true},
+        {"Nordlicht Handelshau", 12, true},  // 20 characters
+        {"WWWWWWWWWWWWWWWWWWWW", 9, false},
+        {"Ostermann & S\u00F6hne Handelskompanie zu Hongkong", 9, false},
+        {"Dent", 12, true},  // a short name gets the design font back
+    };
+    QLabel& label = window().Fenstertext(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        app.NameDerFirma = c.name;
+        refresh();
+        EXPECT_EQ(label.accessibleName(), name);
+        EXPECT_GE(label.font().pixelSize(), 9);
+        EXPECT_LE(label.font().pixelSize(), c.largestSize);
+        EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()),
+                  label.contentsRect().width());
+        if (c.whole) {
+            EXPECT_EQ(label.text(), name);
+        } else {
+            ASSERT_TRUE(label.text().endsWith(QChar(0x2026)));
+            EXPECT_TRUE(name.startsWith(label.text().chopped(1)));
+        }
+    }
+    EXPECT_EQ(label.font().pixelSize(), 12);
 }
 
 TEST_F(RenderTest, LocationFollowsTheEngine) {
