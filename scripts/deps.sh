@@ -4,10 +4,12 @@
 set -euo pipefail
 # libclang-rt-14-dev: clang's sanitizer and libFuzzer runtimes (the test build and the
 # fuzz target of the file readers); desktop-file-utils and shared-mime-info: the install
-# test validates the desktop entry and builds the MIME database of the saved-game type.
+# test validates the desktop entry and builds the MIME database of the saved-game type;
+# qt6-translations-l10n: Qt's own texts (file dialogs, standard buttons, context menus) in
+# the game's language, loaded at start-up and tested.
 packages=(cmake clang g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core libclang-rt-14-dev desktop-file-utils shared-mime-info
-          "$@")
+          qt6-translations-l10n "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "shell/QtShell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -8,6 +9,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/App.h"
 #include "files/FileTypes.h"
@@ -38,11 +41,15 @@ QString savedGameFilter() {
            patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-// The suggested name in the player's Documents folder.
-QString suggestedPath(const std::string& name) {
+// Where the file dialogs open: the player's Documents folder, or the home folder where
+// there is none. Never the working folder, which Qt takes for a folder that is missing
+// (the source checkout, when the game was started from there).
+QString dialogFolder() {
     const std::filesystem::path documents = platform::documentsFolder();
-    if (documents.empty()) return QString::fromStdString(name);
-    return QFile::decodeName(QByteArray::fromStdString((documents / name).native()));
+    std::error_code error;
+    if (!documents.empty() && std::filesystem::is_directory(documents, error))
+        return QFile::decodeName(QByteArray::fromStdString(documents.native()));
+    return QDir::homePath();
 }
 
 // The main window whose render waits for the event loop.
@@ -111,8 +118,11 @@ std::optional<std::filesystem::path> QtShell::chooseFile(const FileChoice& choic
                   QStringLiteral(" (*)");
     const QString chosen =
         choice.purpose == FileChoice::Purpose::Save
-            ? QFileDialog::getSaveFileName(parent, {}, suggestedPath(choice.suggestedName), filter)
-            : QFileDialog::getOpenFileName(parent, {}, {}, filter);
+            ? QFileDialog::getSaveFileName(
+                  parent, {},
+                  QDir(dialogFolder()).filePath(QString::fromStdString(choice.suggestedName)),
+                  filter)
+            : QFileDialog::getOpenFileName(parent, {}, dialogFolder(), filter);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }

@@ -16,7 +16,9 @@
 #include "platform/widgets/PlayerEvents.h"
 #include "shell/MenuBarWidget.h"
 #include "shell/QtShell.h"
+#include "shell/QtTranslations.h"
 #include "shell/WindowOpeners.h"
+#include "texts/Languages.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ std::unique_ptr<App> _NewAppInstance() {
 std::unique_ptr<App> _EarlyStartup() {
     // High-resolution displays are on by default in Qt 6; nothing to switch on.
     platform::installDesktopQueries();
+    // Qt's dialogs and buttons speak the game's language, not the system's.
+    shell::loadQtTranslations(Languages::SpracheDesSpieles());
     _InitFileTypes();
     std::unique_ptr<App> app = _NewAppInstance();
     _ApplicationAddMenuHandlers();

@@ -11,9 +11,10 @@ namespace platform {
 class Application;
 }
 
-// From the process entry to the running event loop, in this order: file types, the
-// application object with its version data and menu bar, the menu handlers; then the
-// event loop, whose first act is the application's Open event.
+// From the process entry to the running event loop, in this order: Qt's translations for
+// the game language, file types, the application object with its version data and menu
+// bar, the menu handlers; then the event loop, whose first act is the application's Open
+// event.
 
 // Builds the program's document types (FileTypes::_Initialize).
 void _InitFileTypes();

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +22,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "shell/MenuBarWidget.h"
 #include "shell/QtShell.h"
+#include "shell/QtTranslations.h"
 #include "shell/Startup.h"
 #include "shell/WindowOpeners.h"
 #include "support/EngineFixture.h"
@@ -139,13 +145,20 @@ TEST_F(Application, DocumentsOnTheCommandLineAreOpenedAfterTheStart) {
 }
 
 // The file dialog: the saved-game type, every file with the Option key, and for saving
-// the suggested name in the Documents folder. The player's choice comes back as a path.
+// the suggested name in the Documents folder. Opening and saving both start in the
+// Documents folder, or in the home folder where there is none, never in the working
+// folder. The player's choice comes back as a path.
 TEST_F(Application, TheFileDialogOffersSavedGamesAndOnAskEveryFile) {
     start();
     QtShell desktop;
+    const QString working = QDir::currentPath();
+    const QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    const QString documents = home.home.path() + "/Documents";
     struct Seen {
         QStringList filters;
         QString selected;
+        QString folder;
     } seen;
     const auto answer = [&seen](const QString& file) {
         QTimer::singleShot(0, [&seen, file] {
@@ -153,6 +166,7 @@ TEST_F(Application, TheFileDialogOffersSavedGamesAndOnAskEveryFile) {
             ASSERT_NE(dialog, nullptr);
             seen.filters = dialog->nameFilters();
             seen.selected = dialog->selectedFiles().value(0);
+            seen.folder = dialog->directory().absolutePath();
             if (file.isEmpty()) {
                 dialog->reject();
             } else {
@@ -164,6 +178,7 @@ TEST_F(Application, TheFileDialogOffersSavedGamesAndOnAskEveryFile) {
     answer({});
     EXPECT_EQ(desktop.chooseFile({}), std::nullopt);
     EXPECT_EQ(seen.filters, QStringList{"Quendal (MacOS) Savegame (*.qdl *.quendal)"});
+    EXPECT_EQ(seen.folder, documents);
 
     const QString game = home.home.path() + "/Voyage.quendal";
     std::ofstream(game.toStdString()) << "#1861-05-15#\n";
@@ -179,7 +194,46 @@ TEST_F(Application, TheFileDialogOffersSavedGamesAndOnAskEveryFile) {
     save.purpose = FileChoice::Purpose::Save;
     save.suggestedName = "Trade.qdl";
     EXPECT_EQ(desktop.chooseFile(save), std::nullopt);
-    EXPECT_EQ(seen.selected, home.home.path() + "/Documents/Trade.qdl");
+    EXPECT_EQ(seen.selected, documents + "/Trade.qdl");
+    EXPECT_EQ(seen.folder, documents);
+
+    QDir(documents).removeRecursively();
+    for (const FileChoice& choice : {FileChoice{}, save}) {
+        answer({});
+        EXPECT_EQ(desktop.chooseFile(choice), std::nullopt);
+        EXPECT_EQ(seen.folder, home.home.path());
+    }
+    QDir::setCurrent(working);
+}
+
+// Qt's own texts speak the game's language: the start-up installs Qt's translation for a
+// German game and none for an English one, also after a German start.
+TEST_F(Application, QtsOwnTextsSpeakTheGamesLanguage) {
+    struct Case {
+        const char* language;
+        const char* cancel;      // a standard button
+        const char* undo;        // a text field's context menu
+        const char* fileDialog;  // the file dialog's folder row
+    };
+    const Case cases[] = {
+        {"german", "Abbrechen", "&R\u00FCckg\u00E4ngig\tStrg+Z", "Suchen in:"},
+        {"english", "Cancel", "&Undo\tCtrl+Z", "Look in:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        texts::setActiveLanguage(c.language);
+        app.reset();
+        app = _EarlyStartup();
+        const QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+        QLineEdit field;
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        EXPECT_EQ(menu->actions().value(0)->text(), QString::fromUtf8(c.undo));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                  QString::fromUtf8(c.fileDialog));
+    }
+    EXPECT_EQ(shell::qtTranslationName("german"), "qtbase_de");
+    EXPECT_TRUE(shell::qtTranslationName("english").isEmpty());
 }
 
 }  // namespace
