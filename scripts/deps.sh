@@ -6,10 +6,11 @@ set -euo pipefail
 # fuzz target of the file readers); desktop-file-utils and shared-mime-info: the install
 # test validates the desktop entry and builds the MIME database of the saved-game type;
 # qt6-translations-l10n: Qt's own texts (file dialogs, standard buttons, context menus) in
-# the game's language, loaded at start-up and tested.
+# the game's language, loaded at start-up and tested; libxcb1-dev and pkg-config: the
+# windows' window-manager hints that Qt does not write are written on X11 through xcb.
 packages=(cmake clang g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core libclang-rt-14-dev desktop-file-utils shared-mime-info
-          qt6-translations-l10n "$@")
+          qt6-translations-l10n libxcb1-dev pkg-config "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,6 +11,7 @@
 #include "platform/widgets/FloatingWindow.h"
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/CommandswindowBefehle.h"
 #include "tools/CommandDispatch.h"
 
@@ -45,10 +46,9 @@ constexpr std::array<ButtonRow, 10> kButtons{{
 
 }  // namespace
 
-CommandsWindow::CommandsWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+CommandsWindow::CommandsWindow() : QWidget(nullptr) {
+    shell::frameWindow(this, "CommandsWindow");
     platform::makeFloating(this);
-    setObjectName(QStringLiteral("CommandsWindow"));
     // The title is how the Window menu finds the palette: set first.
     platform::setWindowCaption(this, CommandswindowBefehle::BefehleTitel());
     setFixedSize(kContentSize);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/WindowRules.h"
 
 namespace platform {
 
@@ -16,7 +17,9 @@ std::function<void(int)>& exitHandler() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    installWindowRules();
+}
 
 Application::~Application() = default;
 

@@ -21,6 +21,7 @@
 // notify() stays the boundary for everything else (event handler overrides).
 namespace platform {
 
+// It also installs the rules every window keeps on the desktop (WindowRules.h).
 class Application : public QApplication {
     Q_OBJECT
   public:

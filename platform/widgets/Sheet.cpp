@@ -17,6 +17,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
+#include "platform/widgets/ScreenPlace.h"
 #include "platform/widgets/WindowSlot.h"
 
 namespace platform {
@@ -176,11 +177,15 @@ void Sheet::placeOnParent() {
     QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
     if (!window || !window->isVisible() || !canPlaceWindows()) return;
     // The title bar a window manager adds stays below the main window's toolbar. Until
-    // the sheet is framed its own title bar's height is unknown; the main window's,
-    // framed by the same window manager, stands in for it.
-    const QWidget* framed = frameGeometry() != geometry() ? this : window;
-    const int titleHeight = framed->geometry().top() - framed->frameGeometry().top();
-    const QRect place(sheetPosition(window, width(), titleHeight), size());
+    // the sheet is framed its own frame is unknown; the main window's, framed by the
+    // same window manager, stands in for it.
+    const QMargins frame = frameMargins(this);
+    QRect place(sheetPosition(window, width(), frame.top()), size());
+    // On a screen too small for it there, the sheet rises over the toolbar (or higher)
+    // until its buttons are on the screen.
+    if (const QScreen* screen = window->screen())
+        place = insideArea(place.marginsAdded(frame), screen->availableGeometry())
+                    .marginsRemoved(frame);
     if (geometry() != place) setGeometry(place);
 }
 

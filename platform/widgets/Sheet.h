@@ -25,7 +25,8 @@
 //
 // Placement: a sheet of the main window stands centred on it horizontally with its
 // frame's top at the top of the main window's content (below the toolbar), at every
-// showing and whenever its size changes, whatever its size class (sheetPosition).
+// showing and whenever its size changes, whatever its size class (sheetPosition); on a
+// screen too small for that it is moved up or aside into the screen's available area.
 namespace platform {
 
 // Where the content of a sheet this wide stands on the window, in screen coordinates:

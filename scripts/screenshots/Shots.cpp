@@ -174,6 +174,15 @@ const std::vector<Shot>& shots() {
         {"Piratenfenster40Ships", [](App& app) { encounter(app, 40); }},
         {"DmgWndw", [](App& app) { app.shell().showModal(Window::DmgWndw); }},
         {"Voreinstellungen", [](App& app) { app._Voreinstellungsmenu_Action(); }},
+        {"CommandsWindow", [](App& app) { app.shell().showWindow(Window::CommandsWindow); }},
+        // A sheet the commands window opens stands above it.
+        {"CommandsWindowRepair",
+         [](App& app) {
+             app.shell().showWindow(Window::CommandsWindow);
+             app.ShipStatus = 62;
+             app.Reparaturkosten = 45;
+             app.ShowReparaturfenster();
+         }},
     };
     return table;
 }

@@ -5,6 +5,8 @@
 //   quendal_screenshots --list
 //   quendal_screenshots --window KaufFenster --size 1 --look dark --out shot.png
 //                       [--font-size 11] [--settle 1200]
+//
+// --size screen: the size class of the screen the picture is taken on.
 
 #include <unistd.h>
 #include <QCommandLineParser>
@@ -111,7 +113,8 @@ int main(int argc, char** argv) {
     QCommandLineParser options;
     options.addOption({"list", "Print the names of the windows."});
     options.addOption({"window", "The window to picture.", "name"});
-    options.addOption({"size", "Size class 0, 1 or 2.", "class", "2"});
+    options.addOption(
+        {"size", "Size class 0, 1 or 2, or screen (the screen's own).", "class", "2"});
     options.addOption({"look", "light or dark.", "look", "light"});
     options.addOption({"font-size", "The desktop's font size in points.", "points"});
     options.addOption({"out", "The PNG file to write.", "file"});
@@ -142,8 +145,10 @@ int main(int argc, char** argv) {
 
     platform::random().seed(1860);
     std::unique_ptr<App> app = _EarlyStartup();
-    const platform::ScreenSize screen = screenFor(options.value("size").toInt());
-    platform::setMainScreenQuery([screen] { return screen; });
+    if (options.value("size") != QLatin1String("screen")) {
+        const platform::ScreenSize screen = screenFor(options.value("size").toInt());
+        platform::setMainScreenQuery([screen] { return screen; });
+    }
     // The first game starts without asking: the new-game dialog confirms, the
     // moneylender's question is declined.
     shell::setModalOpener(Window::NeuesSpielFenster640, [&app] {

@@ -6,7 +6,9 @@
 #include <QWindow>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "antiquity/Jahresberichtsfenster.h"
 #include "antiquity/ZebDialogfenster.h"
@@ -28,6 +30,7 @@
 #include "moneylender/ElderMorrekFenster2Slider.h"
 #include "moneylender/ElderMorrekSliderWndw.h"
 #include "pirates/ui/Piratenfenster.h"
+#include "platform/widgets/ScreenPlace.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/TitleBar.h"
 #include "savedgames/SaveGamesWndw.h"
@@ -39,6 +42,7 @@
 #include "shipyard/ReparaturfensterKlein.h"
 #include "shipyard/SchiffDestr.h"
 #include "support/EngineFixture.h"
+#include "tools/CommandsWindow.h"
 #include "tools/DmgWndw.h"
 #include "tools/Voreinstellungen.h"
 #include "trade/buy/KaufEinsFenster.h"
@@ -65,7 +69,12 @@ using quendal_test::EngineTest;
 const std::map<std::string, std::function<QWidget*()>>& openers() {
     static const std::map<std::string, std::function<QWidget*()>> open = {
         {"Fenster1", [] { return &Fenster1::instance(); }},
-        {"StartFenster", [] { return &StartFenster::instance(); }},
+        {"StartFenster",
+         [] {
+             StartFenster& splash = StartFenster::instance();
+             splash.Event_Open();  // its size class's size
+             return &splash;
+         }},
         {"NeuesSpielFenster640", [] { return &NeuesSpielFenster640::instance(); }},
         {"Endwindow640", [] { return &Endwindow640::instance(); }},
         {"AboutWindow", [] { return &AboutWindow::instance(); }},
@@ -113,6 +122,7 @@ const std::map<std::string, std::function<QWidget*()>>& openers() {
         {"SaveGamesWndw", [] { return &SaveGamesWndw::instance(); }},
         {"DmgWndw", [] { return &DmgWndw::instance(); }},
         {"Voreinstellungen", [] { return &Voreinstellungen::instance(); }},
+        {"CommandsWindow", [] { return &CommandsWindow::instance(); }},
     };
     return open;
 }
@@ -132,6 +142,7 @@ class WindowFrames : public EngineTest {
         for (Window help :
              {Window::Hilfefenster, Window::HilfeOriginalFenster, Window::HilfeGeldgeberFenster})
             delete HelpWindow::find(help);
+        delete CommandsWindow::find();
         delete Fenster1::find();
     }
 
@@ -163,6 +174,51 @@ TEST_F(WindowFrames, EveryWindowShowsTheKindAndButtonsOfItsRow) {
     }
 }
 
+// What each window asks of an X11 window manager: both parts of the hints, and exactly
+// the buttons of its row, whichever part a window manager reads.
+TEST_F(WindowFrames, EveryWindowsHintsAskForTheButtonsOfItsRow) {
+    using platform::MotifHints;
+    const auto has = [](unsigned bits, unsigned bit) { return (bits & bit) != 0; };
+    for (const shell::WindowFrame& row : shell::windowFrames()) {
+        SCOPED_TRACE(row.window);
+        QWidget* window = open(row.window);
+        if (!window) continue;
+        const std::optional<MotifHints> hints = platform::titleBarHints(window);
+        ASSERT_TRUE(hints.has_value());
+        EXPECT_EQ(hints->flags, MotifHints::Functions | MotifHints::Decorations);
+        EXPECT_TRUE(has(hints->decorations, MotifHints::TitleDecoration));
+        EXPECT_TRUE(has(hints->functions, MotifHints::MoveFunction));
+        const bool minimize = has(row.buttons, platform::MinimizeButton);
+        const bool zoom = has(row.buttons, platform::ZoomButton);
+        EXPECT_EQ(has(hints->decorations, MotifHints::MinimizeDecoration), minimize);
+        EXPECT_EQ(has(hints->functions, MotifHints::MinimizeFunction), minimize);
+        EXPECT_EQ(has(hints->decorations, MotifHints::MaximizeDecoration), zoom);
+        EXPECT_EQ(has(hints->functions, MotifHints::MaximizeFunction), zoom);
+        EXPECT_EQ(has(hints->functions, MotifHints::CloseFunction),
+                  has(row.buttons, platform::CloseButton));
+        const bool resizable = window->minimumSize() != window->maximumSize();
+        EXPECT_EQ(has(hints->functions, MotifHints::ResizeFunction), resizable);
+        EXPECT_EQ(has(hints->decorations, MotifHints::ResizeHandleDecoration), resizable);
+    }
+}
+
+// The offscreen screen is 800x600: size class 0 on the smallest screen the game knows.
+TEST_F(WindowFrames, EveryWindowOpensWhollyInsideASmallScreen) {
+    app.WndwSize = 0;
+    const QRect area = Fenster1::instance().screen()->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(800, 600));
+    for (const shell::WindowFrame& row : shell::windowFrames()) {
+        // The encounter windows of the larger size classes open only on larger screens.
+        if (std::string_view(row.window).starts_with("Piratenfenster1")) continue;
+        SCOPED_TRACE(row.window);
+        QWidget* window = open(row.window);
+        if (!window) continue;
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->frameGeometry().bottom() << " " << window->frameGeometry().right();
+        if (window != &Fenster1::instance()) window->close();
+    }
+}
+
 TEST_F(WindowFrames, TheTableNamesEachWindowOnce) {
     std::map<std::string, int> seen;
     for (const shell::WindowFrame& row : shell::windowFrames()) ++seen[row.window];
@@ -182,9 +238,10 @@ TEST_F(WindowFrames, TheSheetsHaveNoButtonsOrACloseButtonOnly) {
 
 class SheetPlace : public WindowFrames, public ::testing::WithParamInterface<int64_t> {};
 
-TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
+TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbarWhereTheScreenHasRoom) {
     const QWidget& main = Fenster1::instance();
     const int contentTop = Fenster1::instance().centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    const QRect screen = main.screen()->availableGeometry();
     app.WndwSize = GetParam();
     int sheets = 0;
     for (const shell::WindowFrame& row : shell::windowFrames()) {
@@ -192,14 +249,21 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbar) {
         if (!qobject_cast<platform::Sheet*>(window)) continue;
         SCOPED_TRACE(row.window);
         ++sheets;
-        const QRect place = window->geometry();
+        const QRect frame = window->frameGeometry();
         const QRect mainArea = main.geometry();
-        // A sheet wider than the test's small screen cannot show whole anywhere.
-        if (place.width() <= main.screen()->availableGeometry().width())
-            EXPECT_LE(
-                std::abs(2 * place.left() + place.width() - 2 * mainArea.left() - mainArea.width()),
-                1);
-        EXPECT_EQ(window->frameGeometry().top(), contentTop);
+        // Centred, its frame's top at the content's top: there, or moved into the
+        // screen as little as needed.
+        const int centredLeft = mainArea.left() + (mainArea.width() - window->width()) / 2;
+        const QRect designed(QPoint(centredLeft - (window->geometry().x() - frame.x()), contentTop),
+                             frame.size());
+        const QRect expected = platform::insideArea(designed, screen);
+        EXPECT_LE(std::abs(frame.left() - expected.left()), 1);
+        EXPECT_EQ(frame.top(), expected.top());
+        if (contentTop + frame.height() <= screen.bottom() + 1) {
+            EXPECT_EQ(frame.top(), contentTop);
+        } else if (frame.height() <= screen.height()) {
+            EXPECT_EQ(frame.bottom(), screen.bottom());
+        }
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
     }

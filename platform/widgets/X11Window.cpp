@@ -1,0 +1,75 @@
+#include "platform/widgets/X11Window.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#endif
+
+namespace platform::x11 {
+
+#if QT_CONFIG(xcb)
+
+namespace {
+
+// The offscreen platform answers the X11 interface too, without a connection.
+xcb_connection_t* connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+void change(QWidget* window, xcb_atom_t property, xcb_atom_t type,
+            std::span<const uint32_t> values) {
+    xcb_connection_t* c = connection();
+    if (!c || property == XCB_ATOM_NONE || !window->isWindow()) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        property, type, 32, static_cast<uint32_t>(values.size()), values.data());
+    xcb_flush(c);
+}
+
+}  // namespace
+
+void writeProperty(QWidget* window, const char* name, std::span<const uint32_t> values) {
+    if (xcb_connection_t* c = connection()) {
+        const xcb_atom_t property = atom(c, name);
+        change(window, property, property, values);
+    }
+}
+
+void setTransientFor(QWidget* window, QWidget* over) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    uint32_t id = over ? static_cast<uint32_t>(over->window()->winId()) : 0;
+    if (!over) {  // the program's leader, which Qt names on each of its windows
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()),
+                             atom(c, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW, 0, 1);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            std::memcpy(&id, xcb_get_property_value(reply), 4);
+        std::free(reply);
+    }
+    if (id != 0) change(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, {&id, 1});
+}
+
+#else
+
+void writeProperty(QWidget*, const char*, std::span<const uint32_t>) {}
+void setTransientFor(QWidget*, QWidget*) {}
+
+#endif
+
+}  // namespace platform::x11

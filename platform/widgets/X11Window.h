@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class QWidget;
+
+// Window properties Qt does not write as the game needs them, written on X11 through
+// xcb; on other platforms (and offscreen) these do nothing.
+namespace platform::x11 {
+
+// Replaces a property of 32-bit values of the window's native window, of the type of
+// the property's own name (as _MOTIF_WM_HINTS is).
+void writeProperty(QWidget* window, const char* name, std::span<const uint32_t> values);
+
+// Makes the window manager keep `window` with the window `over` (WM_TRANSIENT_FOR),
+// without the transient parent Qt's modality would block it by; with `over` nullptr,
+// with the whole program again, as Qt has it.
+void setTransientFor(QWidget* window, QWidget* over);
+
+}  // namespace platform::x11
