@@ -236,6 +236,24 @@ TEST_F(WindowFrames, TheSheetsHaveNoButtonsOrACloseButtonOnly) {
     EXPECT_EQ(shell::windowFrame("LeavePort").buttons, CloseButton);
 }
 
+TEST_F(WindowFrames, ThePreferencesWindowKeepsItsPlaceAsItSwitchesPages) {
+    app.LastPrefsTbVar = 0;
+    auto* prefs = static_cast<Voreinstellungen*>(open("Voreinstellungen"));
+    const QRect game = prefs->frameGeometry();
+    const int contentTop = Fenster1::instance().centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_EQ(game.top(), contentTop);  // the sheet's place, below the toolbar's labels
+    for (QAction* page :
+         {prefs->ToolbarPrefs1().ToolItemFirm, prefs->ToolbarPrefs1().ToolItemGame}) {
+        page->trigger();
+        QCoreApplication::processEvents();
+        const QRect now = prefs->frameGeometry();
+        EXPECT_EQ(now.topLeft(), game.topLeft());
+        EXPECT_EQ(now.width(), game.width());
+        EXPECT_EQ(now.height() < game.height(), page == prefs->ToolbarPrefs1().ToolItemFirm);
+    }
+    prefs->close();
+}
+
 class SheetPlace : public WindowFrames, public ::testing::WithParamInterface<int64_t> {};
 
 TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbarWhereTheScreenHasRoom) {
