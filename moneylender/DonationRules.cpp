@@ -1,5 +1,7 @@
 #include "moneylender/DonationRules.h"
 
+#include <algorithm>
+
 #include "engine/App.h"
 #include "engine/Draws.h"
 #include "platform/core/Saturating.h"
@@ -8,8 +10,9 @@ namespace moneylender {
 
 int64_t askDonation(App& app) {
     const double r = draws::fraction();  // drawn before the cash is read
-    const int64_t cash = app.Zahlen(0) > 0 ? app.Zahlen(0) : 0;
-    app.SarokinWants = sat::fromDouble(static_cast<double>(cash) * r + 100);
+    const int64_t demand = sat::fromDouble(static_cast<double>(app.Zahlen(0)) * r + 100);
+    // Deep in debt the share would come out at nothing or less: he asks at least 1.
+    app.SarokinWants = std::max<int64_t>(demand, 1);
     return app.SarokinWants;
 }
 

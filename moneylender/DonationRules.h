@@ -8,8 +8,8 @@ class App;
 // from the cash or, for the shortfall, by Elder Morrek against the debt. No widgets.
 namespace moneylender {
 
-// Draws a fraction r, then demands cash × r + 100, truncated and saturated, and keeps
-// the demand in App.SarokinWants. Cash below 0 counts as none: the demand is 100.
+// Draws a fraction r, then demands cash × r + 100, truncated and saturated, but at
+// least 1, and keeps the demand in App.SarokinWants.
 int64_t askDonation(App& app);
 
 // Whether the cash falls short of the demand in App.SarokinWants, so that Elder Morrek

@@ -115,22 +115,26 @@ TEST_P(Donations, PayFromCashOrWithElderMorrekOrNotAtAll) {
     EXPECT_EQ(app.Hauptfenster.CompradorText.find(line) != std::string::npos, fromCash);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Donations,
-    ::testing::Values(
-        // Cash 0: the demand is exactly 100.
-        PayCase{0, 0.7, false, 100, true, 0, 1000, kNotEnough, 100},
-        PayCase{0, 0.7, true, 100, true, 0, 1100, kMorrekPaid, 100},
-        // Cash equal to the demand pays it.
-        PayCase{100, 0.005, false, 100, false, 0, 1000, nullptr, 100},
-        // The box does nothing while the cash covers the demand.
-        PayCase{1000, 0.5, true, 600, false, 400, 1000, nullptr, 600},
-        PayCase{1234, 0.0, false, 100, false, 1134, 1000, nullptr, 100},
-        // Short: Elder Morrek pays the difference and the demand becomes it.
-        PayCase{50, 0.9, true, 145, true, 0, 1095, kMorrekPaid, 95},
-        // Negative cash demands what no cash does; the debt also covers the overdraft.
-        PayCase{-10, 0.5, true, 100, true, 0, 1110, kMorrekPaid, 110},
-        PayCase{-10, 0.5, false, 100, true, -10, 1000, kNotEnough, 100}));
+INSTANTIATE_TEST_SUITE_P(Cases, Donations,
+                         ::testing::Values(
+                             // Cash 0: the demand is exactly 100.
+                             PayCase{0, 0.7, false, 100, true, 0, 1000, kNotEnough, 100},
+                             PayCase{0, 0.7, true, 100, true, 0, 1100, kMorrekPaid, 100},
+                             // Cash equal to the demand pays it.
+                             PayCase{100, 0.005, false, 100, false, 0, 1000, nullptr, 100},
+                             // The box does nothing while the cash covers the demand.
+                             PayCase{1000, 0.5, true, 600, false, 400, 1000, nullptr, 600},
+                             PayCase{1234, 0.0, false, 100, false, 1134, 1000, nullptr, 100},
+                             // Short: Elder Morrek pays the difference and the demand becomes it.
+                             PayCase{50, 0.9, true, 145, true, 0, 1095, kMorrekPaid, 95},
+                             // Negative cash lowers the demand; the debt also covers the overdraft.
+                             PayCase{-10, 0.5, true, 95, true, 0, 1105, kMorrekPaid, 105},
+                             PayCase{-10, 0.5, false, 95, true, -10, 1000, kNotEnough, 95},
+                             PayCase{-198, 0.5, true, 1, true, 0, 1199, kMorrekPaid, 199},
+                             // Where the share would leave nothing or less, the demand is 1.
+                             PayCase{-200, 0.5, true, 1, true, 0, 1201, kMorrekPaid, 201},
+                             PayCase{-1000000, 0.75, false, 1, true, -1000000, 1000, kNotEnough,
+                                     1}));
 
 TEST_F(DonationSheet, NoAndEscapeChangeNothing) {
     for (bool byKey : {false, true}) {
