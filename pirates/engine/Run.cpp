@@ -1,5 +1,7 @@
 // The Run order and the cargo check that weighs it.
 
+#include <algorithm>
+
 #include "engine/App.h"
 #include "pirates/engine/CountTexts.h"
 #include "pirates/engine/Piratenmodul.h"
@@ -30,9 +32,13 @@ void Pir_Beladungermitteln() {
     for (int64_t i = 0; i <= 3; ++i) Pir_z = sat::add(Pir_z, app.Statistik0(i));
     if (Pir_z != 0) {
         setButton(2, true);
-        // In this order, in floating point: the product may come out one below the exact one.
-        TryEscapingVariable = truncated(static_cast<double>(app.ShipBelegt) / 100.0 *
-                                        static_cast<double>(app.ShipsHold));
+        // A hold below 1, which only a file can bring, counts as 1: below 0 it turns the
+        // weight's sign, and with negative cargo from the same file no Run Away would
+        // ever get away. In this order, in floating point: the product may come out one
+        // below the exact one.
+        const int64_t hold = std::max<int64_t>(app.ShipsHold, 1);
+        TryEscapingVariable =
+            truncated(static_cast<double>(app.ShipBelegt) / 100.0 * static_cast<double>(hold));
     } else {
         setButton(2, false);
         TryEscapingVariable = 100;

@@ -1,6 +1,13 @@
 // The cargo check's escape weight and the Run order's three outcomes.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "EncounterTest.h"
+#include "files/LineReader.h"
+#include "files/SavedGameFiles.h"
+#include "files/SavedGameFormat.h"
 
 namespace {
 
@@ -41,6 +48,57 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{60, 0, 10, 100},  // guns alone weigh nothing
                       WeightCase{100, 0, 0, 100}, WeightCase{1000, 500, 20, 7000},
                       WeightCase{INT64_MAX, INT64_MAX, 0, INT64_MAX}));
+
+struct FileCase {
+    int64_t hold;     // as the file gives it
+    int64_t opium;    // aboard, as the file gives it
+    int64_t weight;   // as if the hold were 1
+    double weighted;  // the weighted draw
+    double escape;    // the escape draw
+    const char* outcome;
+};
+
+class HoldFromAFile : public EncounterTest, public ::testing::WithParamInterface<FileCase> {};
+
+// An import takes a file's figures as they stand. A hold below 1 weighs as a hold of
+// 1, so an encounter without guns can still end by running.
+TEST_P(HoldFromAFile, WeighsAsAHoldOfOne) {
+    const FileCase& c = GetParam();
+    files::SavedGame file;
+    file.Year = 1865;
+    file.Month = 3;
+    file.NameDerFirma = "Junk";
+    file.ShipStatus = 100;
+    file.ShipsHold = c.hold;
+    file.Statistik0 = {c.opium, 0, 0, 0};
+    file.Bargeld = 500;
+    const std::optional<files::SavedGame> read = files::parseSavedGame(
+        files::splitLines(files::formatSavedGame(file), 43), files::Reading::Import);
+    ASSERT_TRUE(read);
+    files::applySavedGame(*read, files::Reading::Import, app);
+    app.aktualisieren();
+    ASSERT_EQ(app.ShipsHold, c.hold);
+    ASSERT_EQ(app.Zahlen(1), 0);
+    openOn(3);
+    EXPECT_FALSE(window.buttonEnabled[0]);  // no guns: running is the only way out
+    EXPECT_EQ(Piratenmodul::TryEscapingVariable, c.weight);
+    std::vector<double> draws{c.weighted, c.escape};
+    if (std::string(c.outcome) == "partial") draws.push_back(0.0);
+    script(draws);
+    window.press(1);
+    EXPECT_EQ(scriptedLeft(), 0u);
+    EXPECT_EQ(Piratenmodul::Pir_z, std::string(c.outcome) == "clean" ? 1 : 2);
+    EXPECT_EQ(window.isOpen(), std::string(c.outcome) != "clean");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Imports, HoldFromAFile,
+    ::testing::Values(
+        // Negative cargo in a negative hold weighed 50 million: every escape failed.
+        FileCase{-1000000, -5000, -50, 0.5, 0.2, "clean"},
+        FileCase{-1000000, -5000, -50, 0.99, 0.5, "partial"},
+        // Cargo in a negative hold weighed below 0, which draws escapes towards 0.
+        FileCase{-100, 50, 0, 0.99, 0.345, "partial"}, FileCase{0, 5000, 50, 0.5, 0.2, "clean"}));
 
 // The used hold is taken as last computed; during an encounter only the jettison
 // dialog's refresh recomputes it.
