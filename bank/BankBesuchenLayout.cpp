@@ -56,7 +56,7 @@ BankBesuchen::BankBesuchen() : bank::BankSheet(kWindow, "BankBesuchen") {
 
 void BankBesuchen::CreateControls() {
     using namespace trade;
-    radios_.onEach(&QRadioButton::clicked, [this](int64_t i) { BankRadio_Action(i); });
+    radios_.onEachChoice([this](int64_t i) { BankRadio_Action(i); });
     sliders_.onEach(&platform::AmountSlider::moved,
                     [this](int64_t i) { BankSlider_ValueChanged(i); });
     arrows_.onEach(&platform::UpDownArrows::down, [this](int64_t i) { BankArrows_Down(i); });

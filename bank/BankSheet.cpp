@@ -1,8 +1,5 @@
 #include "bank/BankSheet.h"
 
-#include <QScreen>
-#include <QWindow>
-
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
@@ -20,6 +17,10 @@ BankSheet::BankSheet(QSize designSize, const char* name)
     platform::setWindowCaption(this, CommandswindowBefehle::Befehl3());
     // A title and nothing to press in it: OK and Cancel are the only ways out.
     shell::frameWindow(this, name);
+    platform::onScaleChange(this, [this] {
+        Event_ScaleFactorChanged();
+        Canvas1_ScaleFactorChanged();
+    });
 }
 
 void BankSheet::addButtons(const QRect& ok, const QRect& cancel) {
@@ -59,18 +60,6 @@ void BankSheet::setWidth(std::optional<int> width) {
 void BankSheet::resizeEvent(QResizeEvent* event) {
     platform::Sheet::resizeEvent(event);
     layout_.apply(size());
-}
-
-void BankSheet::showEvent(QShowEvent* event) {
-    platform::Sheet::showEvent(event);
-    if (watchingScreen_) return;
-    if (QWindow* window = windowHandle()) {
-        watchingScreen_ = true;
-        platform::onEvent(window, &QWindow::screenChanged, [this] {
-            Event_ScaleFactorChanged();
-            Canvas1_ScaleFactorChanged();
-        });
-    }
 }
 
 void BankSheet::Event_ScaleFactorChanged() {

@@ -39,7 +39,6 @@ class BankSheet : public platform::Sheet {
     // The width for the window-size class; nothing keeps the width it has.
     void setWidth(std::optional<int> width);
 
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -47,7 +46,6 @@ class BankSheet : public platform::Sheet {
     trade::AnchorLayout layout_;
     platform::ControlArray<QPushButton> buttons_{"BankButtons"};
     QWidget* canvas_ = nullptr;
-    bool watchingScreen_ = false;
 };
 
 }  // namespace bank

@@ -101,9 +101,9 @@ void TransferCargoWindow::bindHandlers() {
     // Bound before the members exist; ControlArray binds each member as it is added.
     TransferButtons_.onEach(&QPushButton::clicked,
                             [this](int64_t i) { TransferButtons_Action(i); });
-    TransferRadio_.onEach(&QRadioButton::clicked, [this](int64_t i) { TransferRadio_Action(i); });
-    MerchandiseRadio_.onEach(&QRadioButton::clicked,
-                             [this](int64_t i) { MerchandiseRadio_Action(i); });
+    TransferRadio_.onEachChoice([this](int64_t i) { TransferRadio_Action(i); });
+    MerchandiseRadio_.onEachChoice([this](int64_t i) { MerchandiseRadio_Action(i); });
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
 }
 
 void TransferCargoWindow::CreateControls() {

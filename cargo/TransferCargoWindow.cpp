@@ -3,8 +3,6 @@
 
 #include "cargo/TransferCargoWindow.h"
 
-#include <QScreen>
-#include <QWindow>
 #include <algorithm>
 
 #include "cargo/TransferRules.h"
@@ -227,7 +225,5 @@ void TransferCargoWindow::showEvent(QShowEvent* event) {
     platform::Sheet::showEvent(event);
     if (opened_) return;
     opened_ = true;
-    if (QWindow* window = windowHandle())
-        platform::onEvent(window, &QWindow::screenChanged, [this] { Event_ScaleFactorChanged(); });
     platform::guarded([this] { Event_Open(); });
 }

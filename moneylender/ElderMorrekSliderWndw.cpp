@@ -74,7 +74,7 @@ void ElderMorrekSliderWndw::BankButtons_Action(int64_t index) {
         return;
     }
     app.aktualisieren();
-    close();
+    if (closesAfterBookkeeping()) close();
 }
 
 void ElderMorrekSliderWndw::ElderMorrekSlider_ValueChanged() {
@@ -133,4 +133,9 @@ ElderMorrekRepaySliderWndw* ElderMorrekRepaySliderWndw::find() {
 ElderMorrekRepaySliderWndw::ElderMorrekRepaySliderWndw()
     : ElderMorrekSliderWndw(moneylender::Business::Repay) {
     shell::frameWindow(this, "ElderMorrekRepaySliderWndw");
+}
+
+void ElderMorrekRepaySliderWndw::Event_Open() {
+    Erledigt = true;
+    ElderMorrekSliderWndw::Event_Open();
 }

@@ -46,6 +46,8 @@ class ElderMorrekSliderWndw : public SheetFrame {
 
   protected:
     explicit ElderMorrekSliderWndw(Business business);
+    // Whether a button closes the sheet once its bookkeeping is done.
+    virtual bool closesAfterBookkeeping() const { return true; }
 
   private:
     Business business_;
@@ -74,4 +76,14 @@ class ElderMorrekRepaySliderWndw : public moneylender::ElderMorrekSliderWndw {
     static ElderMorrekRepaySliderWndw* find();
 
     ElderMorrekRepaySliderWndw();
+
+    void Event_Open() override;
+
+    // Not used by this sheet.
+    int64_t LeihWert = 0;
+    // Set when the sheet opens; a button's bookkeeping closes the sheet while it is set.
+    bool Erledigt = false;
+
+  protected:
+    bool closesAfterBookkeeping() const override { return Erledigt; }
 };

@@ -17,8 +17,7 @@ MoneylenderSheet::MoneylenderSheet(const SheetLayout& layout) : SheetFrame(layou
 void MoneylenderSheet::bindHandlers() {
     // Bound before the members exist; ControlArray binds each member as it is added.
     buttons().onEach(&QPushButton::clicked, [this](int64_t i) { BankButtons_Action(i); });
-    ElderMorrekRadio_.onEach(&QRadioButton::clicked,
-                             [this](int64_t i) { ElderMorrekRadio_Action(i); });
+    ElderMorrekRadio_.onEachChoice([this](int64_t i) { ElderMorrekRadio_Action(i); });
     ElderMorrekSlider_.onEach(&platform::AmountSlider::moved,
                               [this](int64_t i) { ElderMorrekSlider_ValueChanged(i); });
     UpDownArrows1_.onEach(&platform::UpDownArrows::down,

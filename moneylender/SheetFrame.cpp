@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
-#include <QWindow>
 #include <stdexcept>
 
 #include "engine/App.h"
@@ -117,6 +115,7 @@ SheetFrame::SheetFrame(const SheetLayout& layout)
       anchors_(layout.design),
       buttons_(buttonSet(layout)) {
     platform::setWindowCaption(this, layout.title({}));
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
 }
 
 void SheetFrame::CreateControls() {
@@ -166,9 +165,6 @@ void SheetFrame::showEvent(QShowEvent* event) {
     platform::Sheet::showEvent(event);
     if (opened_) return;
     opened_ = true;
-    if (QWindow* window = windowHandle()) {
-        platform::onEvent(window, &QWindow::screenChanged, [this] { Event_ScaleFactorChanged(); });
-    }
     platform::guarded([this] { Event_Open(); });
 }
 

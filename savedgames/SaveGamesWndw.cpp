@@ -1,7 +1,6 @@
 #include "savedgames/SaveGamesWndw.h"
 
 #include <QShowEvent>
-#include <QWindow>
 
 #include "engine/App.h"
 #include "platform/core/Failures.h"
@@ -38,6 +37,7 @@ SaveGamesWndw::SaveGamesWndw() : Sheet(savedgames::designGeometry().window) {
     shell::frameWindow(this, "SaveGamesWndw");
     platform::setWindowCaption(this, quendaltexte::SavedGmsTitleText());
     CreateControls();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
     Event_Open();
 }
 
@@ -156,14 +156,6 @@ void SaveGamesWndw::Event_Open() {
         platform::setCaption(&Label1(kInstructions), Languages::FileOpenDescrLoadText());
     }
     WirdGeoeffnet = false;
-}
-
-void SaveGamesWndw::showEvent(QShowEvent* event) {
-    platform::Sheet::showEvent(event);
-    if (opened_) return;
-    opened_ = true;
-    if (QWindow* window = windowHandle())
-        platform::onEvent(window, &QWindow::screenChanged, [this] { Event_ScaleFactorChanged(); });
 }
 
 void SaveGamesWndw::Event_ScaleFactorChanged() {

@@ -80,7 +80,6 @@ class SaveGamesWndw : public platform::Sheet {
     int64_t Thisis = 0;
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -105,6 +104,5 @@ class SaveGamesWndw : public platform::Sheet {
     // What the tiles showed when last asked to repaint; the scan bumps the generation.
     uint64_t scanGeneration_ = 0;
     QString shownState_;
-    bool opened_ = false;
     bool inTextChange_ = false;
 };

@@ -75,6 +75,8 @@ const std::vector<WindowFrame>& windowFrames() {
         {"DmgWndw", Qt::Dialog, CloseButton},
         // A movable modal dialog of its own rather than a sheet.
         {"Voreinstellungen", Qt::Dialog, CloseButton | MinimizeButton},
+        {"CheatsWindow", Qt::Dialog, NoTitleBarButtons},
+        {"CountCharsWindow", Qt::Dialog, NoTitleBarButtons},
         // The commands palette floats like the help windows, with a title alone.
         {"CommandsWindow", Qt::Tool, NoTitleBarButtons},
     };

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "engine/App.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/PictureCanvas.h"
 #include "shipyard/Offers.h"
@@ -28,6 +29,8 @@ constexpr int64_t kCancel = 1;
 BuyCannonWindow::BuyCannonWindow() : Sheet(QSize(516, 146)) {
     shipyard::frameSheet(this, "BuyCannonWindow", CommandswindowBefehle::Befehl7());
     CreateControls();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
+    platform::onScaleChange(picture_, [this] { Canvas1_ScaleFactorChanged(); });
     Event_Open();
 }
 
@@ -37,6 +40,14 @@ BuyCannonWindow& BuyCannonWindow::instance() {
 
 BuyCannonWindow* BuyCannonWindow::find() {
     return slot().find();
+}
+
+void BuyCannonWindow::Event_ScaleFactorChanged() {
+    update();
+}
+
+void BuyCannonWindow::Canvas1_ScaleFactorChanged() {
+    picture_->update();
 }
 
 void BuyCannonWindow::CreateControls() {

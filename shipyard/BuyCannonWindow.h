@@ -25,6 +25,11 @@ class BuyCannonWindow : public platform::Sheet {
     // The open sheet or nullptr.
     static BuyCannonWindow* find();
 
+    // The display's scale changed: the sheet is drawn anew at the new scale, and the
+    // picture with it.
+    void Event_ScaleFactorChanged();
+    void Canvas1_ScaleFactorChanged();
+
     // Element 0 Buy, element 1 Cancel.
     void BuyCannonButton_Action(int64_t index);
 

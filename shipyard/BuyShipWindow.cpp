@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/PictureCanvas.h"
 #include "shell/Pictures.h"
@@ -55,6 +56,8 @@ QPixmap offerPicture() {
 BuyShipWindow::BuyShipWindow() : Sheet(kDesign), anchors_(kDesign) {
     shipyard::frameSheet(this, "BuyShipWindow", CommandswindowBefehle::Befehl6());
     CreateControls();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
+    platform::onScaleChange(picture_, [this] { Canvas1_ScaleFactorChanged(); });
     Event_Open();
 }
 
@@ -64,6 +67,14 @@ BuyShipWindow& BuyShipWindow::instance() {
 
 BuyShipWindow* BuyShipWindow::find() {
     return slot().find();
+}
+
+void BuyShipWindow::Event_ScaleFactorChanged() {
+    update();
+}
+
+void BuyShipWindow::Canvas1_ScaleFactorChanged() {
+    picture_->update();
 }
 
 void BuyShipWindow::CreateControls() {

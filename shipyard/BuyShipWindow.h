@@ -27,6 +27,11 @@ class BuyShipWindow : public platform::Sheet {
     // The open sheet or nullptr.
     static BuyShipWindow* find();
 
+    // The display's scale changed: the sheet is drawn anew at the new scale, and the
+    // picture with it.
+    void Event_ScaleFactorChanged();
+    void Canvas1_ScaleFactorChanged();
+
     // Element 0 Buy, element 1 Cancel.
     void BuyShipButton_Action(int64_t index);
     // The sheet's and the picture's size for App.WndwSize.

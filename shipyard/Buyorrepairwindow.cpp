@@ -7,6 +7,7 @@
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/PictureCanvas.h"
 #include "shipyard/Offers.h"
@@ -32,6 +33,8 @@ constexpr int64_t kRepair = 1;
 Buyorrepairwindow::Buyorrepairwindow() : Sheet(QSize(550, 210)) {
     shipyard::frameSheet(this, "Buyorrepairwindow", quendaltexte::ChooseOptionText());
     CreateControls();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
+    platform::onScaleChange(picture_, [this] { Canvas1_ScaleFactorChanged(); });
     Event_Open();
 }
 
@@ -41,6 +44,14 @@ Buyorrepairwindow& Buyorrepairwindow::instance() {
 
 Buyorrepairwindow* Buyorrepairwindow::find() {
     return slot().find();
+}
+
+void Buyorrepairwindow::Event_ScaleFactorChanged() {
+    update();
+}
+
+void Buyorrepairwindow::Canvas1_ScaleFactorChanged() {
+    picture_->update();
 }
 
 void Buyorrepairwindow::CreateControls() {

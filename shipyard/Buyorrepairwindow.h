@@ -26,6 +26,11 @@ class Buyorrepairwindow : public platform::Sheet {
     // The open sheet or nullptr.
     static Buyorrepairwindow* find();
 
+    // The display's scale changed: the sheet is drawn anew at the new scale, and the
+    // picture with it.
+    void Event_ScaleFactorChanged();
+    void Canvas1_ScaleFactorChanged();
+
     // Element 0 OK, element 1 Cancel.
     void Choosebutton_Action(int64_t index);
 

@@ -62,6 +62,7 @@ ReparaturFenster::ReparaturFenster() : Sheet(kDesign), anchors_(kDesign) {
     setMinimumSize(kSmallest);
     setMaximumSize(kLargest);
     CreateControls();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
     Event_Open();
 }
 
@@ -71,6 +72,10 @@ ReparaturFenster& ReparaturFenster::instance() {
 
 ReparaturFenster* ReparaturFenster::find() {
     return slot().find();
+}
+
+void ReparaturFenster::Event_ScaleFactorChanged() {
+    update();
 }
 
 void ReparaturFenster::CreateControls() {

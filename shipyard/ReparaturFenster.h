@@ -29,6 +29,9 @@ class ReparaturFenster : public platform::Sheet {
     // The open sheet or nullptr.
     static ReparaturFenster* find();
 
+    // The display's scale changed: the sheet is drawn anew at the new scale.
+    void Event_ScaleFactorChanged();
+
     // Element 0 Cancel, element 1 OK.
     void ShipButtons_Action(int64_t index);
     void Slider1_ValueChanged();

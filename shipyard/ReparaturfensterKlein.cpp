@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "engine/App.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/PictureCanvas.h"
 #include "shipyard/Repairs.h"
@@ -29,6 +30,8 @@ ReparaturfensterKlein::ReparaturfensterKlein() : Sheet(QSize(500, 198)) {
     shipyard::frameSheet(this, "ReparaturfensterKlein",
                          Schiffsreparaturtexte::SchiffsreparaturTitel());
     CreateControls();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
+    platform::onScaleChange(picture_, [this] { Canvas1_ScaleFactorChanged(); });
     Event_Open();
 }
 
@@ -38,6 +41,14 @@ ReparaturfensterKlein& ReparaturfensterKlein::instance() {
 
 ReparaturfensterKlein* ReparaturfensterKlein::find() {
     return slot().find();
+}
+
+void ReparaturfensterKlein::Event_ScaleFactorChanged() {
+    update();
+}
+
+void ReparaturfensterKlein::Canvas1_ScaleFactorChanged() {
+    picture_->update();
 }
 
 void ReparaturfensterKlein::CreateControls() {

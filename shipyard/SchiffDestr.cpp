@@ -29,6 +29,7 @@ constexpr int64_t kPercent = 1;
 SchiffDestr::SchiffDestr() : Sheet(QSize(400, 100)) {
     shipyard::frameSheet(this, "SchiffDestr", Schiffsreparaturtexte::SchiffDestroyingTitel());
     CreateControls();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
     Event_Open();
 }
 
@@ -38,6 +39,10 @@ SchiffDestr& SchiffDestr::instance() {
 
 SchiffDestr* SchiffDestr::find() {
     return slot().find();
+}
+
+void SchiffDestr::Event_ScaleFactorChanged() {
+    update();
 }
 
 void SchiffDestr::CreateControls() {

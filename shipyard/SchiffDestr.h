@@ -22,6 +22,9 @@ class SchiffDestr : public platform::Sheet {
     // The open sheet or nullptr.
     static SchiffDestr* find();
 
+    // The display's scale changed: the sheet is drawn anew at the new scale.
+    void Event_ScaleFactorChanged();
+
     // OK, also by Return.
     void PushButton1_Action();
 

@@ -29,7 +29,8 @@ void fillFreeHold(App& app) {
     app.aktualisieren();
 }
 
-void cheatsOK(App& app, const std::string& typed, const std::function<void()>& closeSheet) {
+void cheatsOK(App& app, const std::string& typed, bool& zblr,
+              const std::function<void()>& closeSheet) {
     const CheatMatch m = matchCheat(typed);
     if (m.countChars) {
         closeSheet();
@@ -51,11 +52,12 @@ void cheatsOK(App& app, const std::string& typed, const std::function<void()>& c
         app.shell().showModal(Window::ZufallswortFenster);
         closeSheet();
     }
+    if (m.sandglass) zblr = true;
     if (!m.any()) {
         closeSheet();
         app.shell().showMessage(Cheats::CheatNotRecognized());
     }
-    if (m.sandglass) {
+    if (zblr) {
         closeSheet();
         // Shown on the main window; nothing waits for it.
         app.shell().showWindow(Window::ZebulorStartfenster);

@@ -32,7 +32,10 @@ void fillFreeHold(App& app);
 
 // The cheats window's OK: every matching code's action, in order; closeSheet closes the
 // cheats window (the count window opens after it, the word scramble before it).
-void cheatsOK(App& app, const std::string& typed, const std::function<void()>& closeSheet);
+// "Sandglass" sets the window's request zblr, which opens the antiquity game's start
+// window last, once the sheet has closed.
+void cheatsOK(App& app, const std::string& typed, bool& zblr,
+              const std::function<void()>& closeSheet);
 
 // The character-count window's answer line: the lead and the text's count of code points.
 QString countCharsAnswer(const QString& text);

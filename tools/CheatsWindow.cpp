@@ -6,7 +6,9 @@
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/Cheats.h"
 #include "texts/Languages.h"
 #include "tools/CheatCodes.h"
@@ -21,7 +23,7 @@ platform::WindowSlot<CheatsWindow>& slot() {
 }  // namespace
 
 CheatsWindow::CheatsWindow() : Sheet({372, 94}) {
-    setObjectName(QStringLiteral("CheatsWindow"));
+    shell::frameWindow(this, "CheatsWindow");
     platform::setWindowCaption(this, "Cheats Window");
     const QFont font = platform::systemFont();
     buttons_.onEach(&QPushButton::clicked, [this](int64_t i) { CheatsButtons_Action(i); });
@@ -41,6 +43,7 @@ CheatsWindow::CheatsWindow() : Sheet({372, 94}) {
     // Not the cancel button: Escape does not press it.
     addButton(1, {283, 20, 69, 20}, Languages::Cancelbutton());
     field_->setFocus();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
 }
 
 CheatsWindow& CheatsWindow::instance() {
@@ -52,11 +55,16 @@ CheatsWindow* CheatsWindow::find() {
 }
 
 void CheatsWindow::CheatsButtons_Action(int64_t index) {
+    Zblr = false;
     if (index == 1) {
         close();
     } else if (index == 0) {
-        tools::cheatsOK(App::instance(), field_->text().toStdString(), [this] { close(); });
+        tools::cheatsOK(App::instance(), field_->text().toStdString(), Zblr, [this] { close(); });
     }
+}
+
+void CheatsWindow::Event_ScaleFactorChanged() {
+    update();
 }
 
 void CheatsWindow::pressCloseBox() {

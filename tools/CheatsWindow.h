@@ -24,6 +24,11 @@ class CheatsWindow : public platform::Sheet {
     QLineEdit& EditField1() const { return *field_; }
 
     void CheatsButtons_Action(int64_t index);
+    // The display's scale changed: the sheet is drawn anew at the new scale.
+    void Event_ScaleFactorChanged();
+
+    // The antiquity game's start window is to open at the end of this press.
+    bool Zblr = false;
 
   protected:
     void pressCloseBox() override;

@@ -7,6 +7,7 @@
 #include "platform/widgets/Geometry.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
+#include "shell/WindowFrames.h"
 #include "texts/Cheats.h"
 #include "tools/CheatCodes.h"
 
@@ -20,7 +21,7 @@ platform::WindowSlot<CountCharsWindow>& slot() {
 }  // namespace
 
 CountCharsWindow::CountCharsWindow() : Sheet({630, 153}) {
-    setObjectName(QStringLiteral("CountCharsWindow"));
+    shell::frameWindow(this, "CountCharsWindow");
     // The title is the code itself, as the game language gives it.
     platform::setWindowCaption(this, Cheats::CountCharsCommand());
     const QFont font = platform::systemFont();
@@ -41,6 +42,7 @@ CountCharsWindow::CountCharsWindow() : Sheet({630, 153}) {
     platform::onPress(ok_, [this] { PushButton1_Action(); });
     setDefaultButton(ok_);
     field_->setFocus();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
 }
 
 CountCharsWindow& CountCharsWindow::instance() {
@@ -57,6 +59,10 @@ void CountCharsWindow::EditField1_TextChange() {
 
 void CountCharsWindow::PushButton1_Action() {
     close();
+}
+
+void CountCharsWindow::Event_ScaleFactorChanged() {
+    update();
 }
 
 void CountCharsWindow::pressCloseBox() {

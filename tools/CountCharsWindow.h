@@ -25,6 +25,8 @@ class CountCharsWindow : public platform::Sheet {
 
     void EditField1_TextChange();
     void PushButton1_Action();
+    // The display's scale changed: the window is drawn anew at the new scale.
+    void Event_ScaleFactorChanged();
 
   protected:
     void pressCloseBox() override;

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QWindow>
 #include <array>
 
 #include "engine/App.h"
@@ -60,6 +59,7 @@ Piratenfenster::Piratenfenster(int64_t wndwSize)
     platform::setWindowCaption(this, SarokinTexte::Piratenfenstertitel());
     CreateControls();
     TextArea1_Open();
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
 }
 
 Piratenfenster& Piratenfenster::instance(int64_t wndwSize) {
@@ -130,18 +130,50 @@ void Piratenfenster::Event_ScaleFactorChanged() {
     update();
 }
 
+void Piratenfenster::PiratenCanvas_ScaleFactorChanged(shell::PictureCanvas& canvas) {
+    canvas.update();
+}
+
 void Piratenfenster::paintEvent(QPaintEvent*) {
     QPainter g(this);
     Event_Paint(g);
 }
 
-void Piratenfenster::showEvent(QShowEvent* event) {
-    Sheet::showEvent(event);
-    if (screenWatched_) return;
-    if (QWindow* handle = windowHandle()) {
-        screenWatched_ = true;
-        platform::onEvent(handle, &QWindow::screenChanged, [this] { Event_ScaleFactorChanged(); });
-    }
+// ---- The engine's operations from the window ----
+
+void Piratenfenster::FightMethode() {
+    const Running running(*this);
+    Piratenmodul::Pir_FightMethode();
+    requestRepaint();
+}
+
+void Piratenfenster::PiratenAnzahlMeldung() {
+    Piratenmodul::PiratenAnzahlMeldung();
+}
+
+void Piratenfenster::Piratenschiessen() {
+    const Running running(*this);
+    Piratenmodul::Pir_Piratenschiessen();
+}
+
+void Piratenfenster::aktualisierung() {
+    const Running running(*this);
+    Piratenmodul::Pir_aktualisierung();
+}
+
+void Piratenfenster::TryEscapingMethode() {
+    const Running running(*this);
+    Piratenmodul::Pir_TryEscapingMethode();
+}
+
+void Piratenfenster::BeladungErmitteln() {
+    Piratenmodul::Pir_Beladungermitteln();
+}
+
+void Piratenfenster::HidingPiratesMethode() {
+    const Running running(*this);
+    Piratenmodul::HidingPiratesMethode();
+    requestRepaint();
 }
 
 // ---- EncounterView ----

@@ -67,6 +67,19 @@ class Piratenfenster : public platform::Sheet, public EncounterView {
     void TextArea1_Open();
     void Event_Paint(QPainter& g);
     void Event_ScaleFactorChanged();
+    void PiratenCanvas_ScaleFactorChanged(shell::PictureCanvas& canvas);
+
+    // ---- The engine's operations from the window ----
+    // Each calls the engine's operation of the same purpose; the Fight order and the
+    // removal of fleeing ships then ask for a repaint. The window's own handlers call
+    // the engine directly.
+    void FightMethode();
+    void PiratenAnzahlMeldung();
+    void Piratenschiessen();
+    void aktualisierung();
+    void TryEscapingMethode();
+    void BeladungErmitteln();
+    void HidingPiratesMethode();
 
     // ---- EncounterView ----
     void setTitle(const std::string& text) override;
@@ -87,7 +100,6 @@ class Piratenfenster : public platform::Sheet, public EncounterView {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
@@ -128,7 +140,6 @@ class Piratenfenster : public platform::Sheet, public EncounterView {
 
     std::string report_;  // TextArea1's text as the engine wrote it (CR between lines)
     bool closed_ = false;
-    bool screenWatched_ = false;
     int running_ = 0;
     bool deletionWaiting_ = false;
 };

@@ -69,6 +69,7 @@ void Piratenfenster::CreateControls() {
     auto& canvas = canvases_.add(0, new shell::PictureCanvas(this));
     canvas.setBackdrop(Pictures::get(QString::fromLatin1(l.emblem)));
     platform::place(&canvas, l.piratenCanvas);
+    platform::onScaleChange(&canvas, [this, &canvas] { PiratenCanvas_ScaleFactorChanged(canvas); });
 
     groupBox1_ = platform::make<QGroupBox>(this, QStringLiteral("GroupBox1"), l.groupBox1);
     platform::setCaption(groupBox1_, SarokinTexte::Piratenfenstertitel());

@@ -93,6 +93,14 @@ class ControlArray {
         });
     }
 
+    // The options of a group: the handler receives the index of the member that the
+    // player made the chosen one (platform::onPlayerChoice), present and future.
+    void onEachChoice(std::function<void(int64_t)> handler) {
+        bindEach([handler](T& member, int64_t index) {
+            onPlayerChoice(&member, [handler, index] { handler(index); });
+        });
+    }
+
     // Runs bind for every member, present and future (for helpers such as
     // platform::onPlayerValueChange that need more than one signal).
     void bindEach(std::function<void(T&, int64_t)> bind) {

@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -44,6 +47,39 @@ void runOutsideMenus(QObject* context, int level, std::function<void()> handler)
         Qt::QueuedConnection);
 }
 
+// Follows the screen of the window a widget is shown in. The window exists only once
+// the widget is shown, and may be made anew (new flags, a new parent): each showing
+// looks again.
+class ScreenWatch : public QObject {
+  public:
+    ScreenWatch(QWidget* widget, std::function<void()> handler)
+        : QObject(widget), widget_(widget), handler_(std::move(handler)) {
+        watch();
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) watch();
+        return false;
+    }
+
+  private:
+    void watch() {
+        QWindow* window = widget_->window()->windowHandle();
+        if (!window || window == watched_) return;
+        QObject::disconnect(connection_);
+        watched_ = window;
+        connection_ =
+            QObject::connect(window, &QWindow::screenChanged, this, [this] { guarded(handler_); });
+    }
+
+    QWidget* widget_;
+    std::function<void()> handler_;
+    QPointer<QWindow> watched_;
+    QMetaObject::Connection connection_;
+};
+
 }  // namespace
 
 void onPress(QAbstractButton* button, std::function<void()> handler) {
@@ -74,8 +110,25 @@ void onPlayerChoice(QComboBox* box, std::function<void(int)> handler) {
     onEvent(box, &QComboBox::activated, std::move(handler));
 }
 
+void onPlayerChoice(QAbstractButton* option, std::function<void()> handler) {
+    // Qt sends clicked also for the option already chosen; every way of choosing
+    // presses the option first, so the press remembers whether it was chosen before.
+    auto chosenBefore = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::pressed, option,
+                     [option, chosenBefore] { *chosenBefore = option->isChecked(); });
+    QObject::connect(option, &QAbstractButton::clicked, option,
+                     [option, chosenBefore, handler = std::move(handler)] {
+                         if (*chosenBefore || !option->isChecked()) return;
+                         guarded(handler);
+                     });
+}
+
 void onTick(QTimer* timer, std::function<void()> handler) {
     onEvent(timer, &QTimer::timeout, std::move(handler));
+}
+
+void onScaleChange(QWidget* widget, std::function<void()> handler) {
+    new ScreenWatch(widget, std::move(handler));
 }
 
 void runLater(QObject* context, std::function<void()> handler) {

@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QTimer;
+class QWidget;
 
 // The one way to connect game code to an event. Every handler runs inside
 // platform::guarded() (Application.h): an exception is reported at the handler and
@@ -26,13 +27,15 @@ class QTimer;
 // selections and texts set by code never report a change, as on the original desktop.
 // Hence handlers are connected to the signals Qt emits for user actions only:
 //
-//   push, check and radio buttons   onPress (QAbstractButton::clicked, not toggled)
+//   push and check buttons          onPress (QAbstractButton::clicked, not toggled)
+//   radio buttons                   onPlayerChoice (clicked, when it changed the choice)
 //   sliders and scroll bars         onPlayerValueChange           (not valueChanged)
 //   line edits                      onPlayerTextEdit  (textEdited, not textChanged)
 //   combo boxes                     onPlayerChoice (activated, not currentIndexChanged)
 //   button groups, segments         onEvent(group, &QButtonGroup::idClicked, ...)
 //   a control's own signal          onEvent (UpDownArrows::up, AmountSlider::moved, ...)
 //   timers                          onTick
+//   the display's scale             onScaleChange
 //   toolbar buttons, menu items     onChosen   } run after the menu has closed and the
 //   entries of a menu, drop-downs   onMenuEntry} button is released (see below)
 //   "after this event"              runLater
@@ -77,6 +80,11 @@ void onPlayerTextEdit(QLineEdit* field, std::function<void(const QString&)> hand
 // The player chose an entry. setCurrentIndex() does not run it.
 void onPlayerChoice(QComboBox* box, std::function<void(int)> handler);
 
+// The player made the option the chosen one of its group (a click, Space, an arrow
+// key). A click on the option that is chosen already runs nothing, and neither does
+// setChecked() from code.
+void onPlayerChoice(QAbstractButton* option, std::function<void()> handler);
+
 // Any other signal of an object: a control's own (UpDownArrows::up, AmountSlider::moved,
 // PortTile::pressed), a dialog's finished, a window's screenChanged. The handler takes
 // the signal's arguments or none. The connection ends with the sender.
@@ -88,6 +96,10 @@ void onEvent(Sender* sender, Signal signal, Handler handler) {
 
 // Every tick of the timer.
 void onTick(QTimer* timer, std::function<void()> handler);
+
+// The display's scale under the widget may have changed: its window moved to another
+// screen. Watches whatever window the widget is shown in, from its first showing on.
+void onScaleChange(QWidget* widget, std::function<void()> handler);
 
 // Runs the handler once, after the event being handled now (a queued call). Dropped
 // when the context is deleted first.

@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
+#include <ostream>
 
 #include "CargoFixture.h"
 #include "platform/widgets/PageStep.h"
@@ -261,6 +263,68 @@ TEST_F(TransferWizard, TheCommandRouteOffersTheGoodsTheSourceHolds) {
     EXPECT_EQ(w.TransferSlider().maximum(), 0);  // no Opium stored
     EXPECT_FALSE(w.TransferSlider().isEnabled());
 }
+
+// Every way the player picks an option: the mouse on its circle, the keyboard's
+// Space, click().
+using Pick = void (*)(QRadioButton&);
+struct PickWay {
+    const char* name;
+    Pick pick;
+};
+inline void PrintTo(const PickWay& way, std::ostream* os) {
+    *os << way.name;
+}
+
+class PickingAgain : public TransferWizard, public ::testing::WithParamInterface<PickWay> {
+  protected:
+    void pick(QRadioButton& option) const { GetParam().pick(option); }
+};
+
+TEST_P(PickingAgain, TheChosenDirectionKeepsTheAmount) {
+    W& w = openWizard({.aboard = {0, 9, 0, 0}, .stored = {0, 7, 0, 0}}, 1, true);
+    press(w, kNext);
+    drag(w.TransferSlider(), 5);
+    press(w, kBack);
+    pick(w.TransferRadio(0));
+    EXPECT_TRUE(w.TransferRadio(0).isChecked());
+    press(w, kNext);
+    EXPECT_EQ(page(w), 2);
+    EXPECT_EQ(w.TransferSlider().value(), 5);
+    EXPECT_EQ(w.GesamtVerschieben, 5);
+    EXPECT_EQ(text(w.TransferText()), "You decide to transfer 5");
+    // The other option is a new choice: the amount starts again.
+    press(w, kBack);
+    pick(w.TransferRadio(1));
+    EXPECT_EQ(app.TransferDirection, 1);
+    EXPECT_EQ(w.TransferSlider().value(), 0);
+}
+
+TEST_P(PickingAgain, TheChosenGoodKeepsTheAmount) {
+    W& w = openWizard({.stored = {4, 8, 0, 0}}, 1, false);
+    press(w, kNext);
+    press(w, kNext);
+    drag(w.TransferSlider(), 6);
+    press(w, kBack);
+    pick(w.MerchandiseRadio(1));
+    press(w, kNext);
+    EXPECT_EQ(w.TransferSlider().value(), 6);
+    EXPECT_EQ(w.TransferGruppe().title(), "Silk");
+    press(w, kBack);
+    pick(w.MerchandiseRadio(0));
+    EXPECT_EQ(app.ToDealWith, 0);
+    EXPECT_EQ(w.TransferSlider().value(), 0);
+    EXPECT_EQ(w.TransferSlider().maximum(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PickingAgain,
+    ::testing::Values(PickWay{"mouse",
+                              [](QRadioButton& r) {
+                                  QTest::mouseClick(&r, Qt::LeftButton, {},
+                                                    QPoint(6, r.height() / 2));
+                              }},
+                      PickWay{"space", [](QRadioButton& r) { QTest::keyClick(&r, Qt::Key_Space); }},
+                      PickWay{"click", [](QRadioButton& r) { r.click(); }}));
 
 TEST_F(TransferWizard, TheToolbarRouteGoesBackToTheDirectionPage) {
     W& w = openWizard({.aboard = {5, 0, 0, 0}}, 0, true);

@@ -164,6 +164,22 @@ TEST_F(SliderSheets, WithTheBugARepaymentMayTurnTheDebtNegative) {
     EXPECT_EQ(app.Zahlen(3), -120);
 }
 
+// The repay sheet's flag, set when it opens, is what closes it after OK's booking.
+TEST_F(SliderSheets, TheRepaySheetClosesAfterOkWhileErledigtIsSet) {
+    Repay& s = open<Repay>(400, 1000);
+    EXPECT_TRUE(s.Erledigt);
+    s.Erledigt = false;
+    s.BankButtons(1).click();
+    EXPECT_EQ(app.Zahlen(0), 399);
+    EXPECT_EQ(Repay::find(), &s);  // booked and refreshed, still open
+    s.Erledigt = true;
+    s.BankButtons(1).click();
+    EXPECT_EQ(app.Zahlen(0), 398);
+    EXPECT_EQ(Repay::find(), nullptr);
+    EXPECT_EQ(s.LeihWert, 0);  // the repay sheet has no use for it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SliderSheets, CancelAndEscapeBookNothingButRefresh) {
     for (bool byKey : {false, true}) {
         for (ElderMorrekSliderWndw* s :

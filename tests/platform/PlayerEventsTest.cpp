@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/widgets/PlayerEvents.h"
 
@@ -90,6 +91,62 @@ TEST(PlayerEvents, ButtonsReportPressesNotCheckMarksSetByCode) {
     EXPECT_TRUE(check->isChecked());
     EXPECT_EQ(radios, 1);
     EXPECT_EQ(pushes, 1);
+}
+
+// A radio button reports the player making it the chosen option, not a click on the
+// option already chosen, nor a choice made by code.
+TEST(PlayerEvents, OptionsReportANewChoiceOnly) {
+    QWidget window;
+    auto* first = new QRadioButton(QStringLiteral("First"), &window);
+    auto* second = new QRadioButton(QStringLiteral("Second"), &window);
+    first->setGeometry(0, 0, 100, 20);
+    second->setGeometry(0, 30, 100, 20);
+    std::vector<int> chosen;
+    platform::onPlayerChoice(first, [&] { chosen.push_back(1); });
+    platform::onPlayerChoice(second, [&] { chosen.push_back(2); });
+    first->setChecked(true);
+    EXPECT_TRUE(chosen.empty());
+    window.show();
+    QTest::mouseClick(first, Qt::LeftButton);  // chosen already
+    first->click();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_TRUE(chosen.empty());
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_EQ(chosen, std::vector<int>({2}));
+    QTest::mouseClick(second, Qt::LeftButton);
+    first->click();
+    QTest::keyClick(second, Qt::Key_Space);
+    EXPECT_EQ(chosen, std::vector<int>({2, 1, 2}));
+    // A press released outside the option chooses nothing; the next click still counts.
+    QTest::mousePress(first, Qt::LeftButton);
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_TRUE(second->isChecked());
+    first->click();
+    EXPECT_EQ(chosen, std::vector<int>({2, 1, 2, 1}));
+}
+
+// The handler follows the screen of the window the widget is shown in, from its first
+// showing on, also after the window was made anew.
+TEST(PlayerEvents, ScaleChangesReachTheWindowAndItsControls) {
+    QWidget window;
+    auto* canvas = new QWidget(&window);
+    int windowChanges = 0, canvasChanges = 0;
+    platform::onScaleChange(&window, [&] { ++windowChanges; });
+    platform::onScaleChange(canvas, [&] { ++canvasChanges; });
+    const auto changeScreen = [&window] {
+        QWindow* handle = window.windowHandle();
+        ASSERT_NE(handle, nullptr);
+        Q_EMIT handle->screenChanged(handle->screen());
+    };
+    window.show();
+    changeScreen();
+    EXPECT_EQ(windowChanges, 1);
+    EXPECT_EQ(canvasChanges, 1);
+    window.setWindowFlags(Qt::Tool);  // a new native window
+    window.show();
+    changeScreen();
+    EXPECT_EQ(windowChanges, 2);
+    EXPECT_EQ(canvasChanges, 2);
 }
 
 TEST(PlayerEvents, TextFieldsReportTypingNotSetText) {

@@ -4,9 +4,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -42,7 +46,9 @@
 #include "shipyard/ReparaturfensterKlein.h"
 #include "shipyard/SchiffDestr.h"
 #include "support/EngineFixture.h"
+#include "tools/CheatsWindow.h"
 #include "tools/CommandsWindow.h"
+#include "tools/CountCharsWindow.h"
 #include "tools/DmgWndw.h"
 #include "tools/Voreinstellungen.h"
 #include "trade/buy/KaufEinsFenster.h"
@@ -122,6 +128,8 @@ const std::map<std::string, std::function<QWidget*()>>& openers() {
         {"SaveGamesWndw", [] { return &SaveGamesWndw::instance(); }},
         {"DmgWndw", [] { return &DmgWndw::instance(); }},
         {"Voreinstellungen", [] { return &Voreinstellungen::instance(); }},
+        {"CheatsWindow", [] { return &CheatsWindow::instance(); }},
+        {"CountCharsWindow", [] { return &CountCharsWindow::instance(); }},
         {"CommandsWindow", [] { return &CommandsWindow::instance(); }},
     };
     return open;
@@ -254,6 +262,35 @@ TEST_F(WindowFrames, ThePreferencesWindowKeepsItsPlaceAsItSwitchesPages) {
     prefs->close();
 }
 
+// The names of the windows the game rules can show: the members of the enum Window, as
+// its header declares them.
+std::vector<std::string> windowsTheGameShows() {
+    std::ifstream in(std::filesystem::path(QUENDAL_SOURCE_DIR) / "engine" / "Shell.h");
+    std::stringstream whole;
+    whole << in.rdbuf();
+    std::string source = whole.str();
+    const std::size_t begin = source.find('{', source.find("enum class Window {"));
+    const std::size_t end = source.find("};", begin);
+    if (begin == std::string::npos || end == std::string::npos) return {};
+    const std::string body =
+        std::regex_replace(source.substr(begin, end - begin), std::regex("//[^\n]*"), "");
+    std::vector<std::string> names;
+    const std::regex member(R"(\b([A-Z]\w*)\b)");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), member);
+         it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+TEST_F(WindowFrames, EveryWindowTheGameShowsHasARow) {
+    const std::vector<std::string> shown = windowsTheGameShows();
+    EXPECT_GT(shown.size(), 40u);  // the header was read
+    for (const std::string& name : shown) {
+        EXPECT_NO_THROW(shell::windowFrame(name.c_str())) << name;
+        EXPECT_TRUE(openers().count(name)) << name;
+    }
+}
+
 class SheetPlace : public WindowFrames, public ::testing::WithParamInterface<int64_t> {};
 
 TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbarWhereTheScreenHasRoom) {
@@ -285,7 +322,7 @@ TEST_P(SheetPlace, EverySheetStandsCentredBelowTheMainWindowsToolbarWhereTheScre
         EXPECT_EQ(window->parentWidget(), &main);
         window->close();
     }
-    EXPECT_EQ(sheets, 40);
+    EXPECT_EQ(sheets, 42);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, SheetPlace, ::testing::Values(0, 1, 2));

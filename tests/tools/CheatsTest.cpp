@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ class CheatCodes : public quendal_test::EngineTest {
         shell.onShow[Window::CountCharsWindow] = [&] { events.push_back("count"); };
         shell.onShow[Window::ZufallswortFenster] = [&] { events.push_back("lucky"); };
         shell.onMessage = [&](const std::string& text) { events.push_back(text); };
-        tools::cheatsOK(app, typed, [&] { events.push_back("close"); });
+        bool zblr = false;
+        tools::cheatsOK(app, typed, zblr, [&] { events.push_back("close"); });
+        EXPECT_EQ(zblr, tools::matchCheat(typed).sandglass);
         for (Window w : shell.windows)
             if (w == Window::ZebulorStartfenster) events.push_back("sandglass");
         return events;
@@ -114,6 +117,26 @@ TEST_F(CheatCodes, CheatsWindowKeysAndClosePaths) {
         EXPECT_TRUE(app.Kraftprotz);
         EXPECT_TRUE(shell.messages.empty());
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Zblr asks for the antiquity game's start window at the end of the press that set it,
+// and every press starts without it.
+TEST_F(CheatCodes, ZblrLastsOnePress) {
+    const auto startWindows = [this] {
+        return std::count(shell.windows.begin(), shell.windows.end(), Window::ZebulorStartfenster);
+    };
+    CheatsWindow& w = CheatsWindow::instance();
+    EXPECT_FALSE(w.Zblr);
+    w.show();
+    w.EditField1().setText(QStringLiteral("SANDGLASS"));
+    w.CheatsButtons(0).click();
+    EXPECT_TRUE(w.Zblr);
+    EXPECT_EQ(CheatsWindow::find(), nullptr);
+    EXPECT_EQ(startWindows(), 1);
+    w.CheatsButtons_Action(1);  // the sheet is closed, not yet deleted
+    EXPECT_FALSE(w.Zblr);
+    EXPECT_EQ(startWindows(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -3,9 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
@@ -26,6 +24,7 @@ TradeSheet::TradeSheet(QSize designSize, const SheetWords& words, QWidget* paren
       checkBoxText_(words.checkBox),
       headingText_(words.heading) {
     platform::setWindowCaption(this, words.title);
+    platform::onScaleChange(this, [this] { screenChanged(); });
 }
 
 void TradeSheet::addButtons(const QRect& ok, const QRect& cancel) {
@@ -101,8 +100,6 @@ void TradeSheet::showEvent(QShowEvent* event) {
     platform::Sheet::showEvent(event);
     if (opened_) return;
     opened_ = true;
-    if (QWindow* window = windowHandle())
-        platform::onEvent(window, &QWindow::screenChanged, [this] { screenChanged(); });
     Event_Open();
 }
 

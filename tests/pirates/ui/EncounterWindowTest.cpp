@@ -6,10 +6,14 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "EncounterWindowFixture.h"
 #include "platform/widgets/Sheet.h"
+#include "shell/PictureCanvas.h"
 #include "shell/WindowOpeners.h"
+#include "support/ScaleChange.h"
 
 namespace {
 
@@ -328,6 +332,95 @@ TEST_F(EncounterWindowTest, ClosingResetsANegativeGunCount) {
         EXPECT_FALSE(w->isOpen());
         EXPECT_FALSE(w->Timer1().isActive());
         EXPECT_EQ(Piratenfenster::find(0), nullptr);
+        releaseClosedWindows();
+    }
+}
+
+// A change of the display's scale draws the window anew, the emblem with it; the
+// emblem's own handler draws the emblem anew.
+TEST_F(EncounterWindowTest, AScaleChangeDrawsTheFleetAndTheEmblemAnew) {
+    for (int64_t size : {0, 1, 2}) {
+        SCOPED_TRACE(size);
+        Piratenfenster* w = openOn(20, size);
+        ASSERT_NE(w, nullptr);
+        shell::PictureCanvas& emblem = w->PiratenCanvas(0);
+        ASSERT_TRUE(quendal_test::PaintWatch::settle(w));
+        quendal_test::PaintWatch paints{w, &emblem};
+        quendal_test::changeScreen(w);
+        EXPECT_TRUE(paints.waitForPaint(w));
+        EXPECT_TRUE(paints.waitForPaint(&emblem));
+        QCoreApplication::processEvents();
+        paints.clear();
+        w->PiratenCanvas_ScaleFactorChanged(emblem);
+        EXPECT_TRUE(paints.waitForPaint(&emblem));
+        w->close();
+        releaseClosedWindows();
+    }
+}
+
+// The window's own names for the engine's operations reach the engine; the Fight
+// order and the removal of fleeing ships also draw the fleet anew.
+TEST_F(EncounterWindowTest, TheWindowsOperationsCallTheEngine) {
+    struct Operation {
+        const char* name;
+        std::function<void()> before;
+        void (Piratenfenster::*call)();
+        std::function<void(Piratenfenster&)> check;
+        bool repaints;
+    };
+    const auto logHas = [](const char* line) {
+        return [line](Piratenfenster& w) {
+            EXPECT_TRUE(w.TextArea1().toPlainText().contains(QString::fromUtf8(line)))
+                << w.TextArea1().toPlainText().toStdString();
+        };
+    };
+    const auto lineIs = [](int64_t index, const char* text) {
+        return [index, text](Piratenfenster& w) { EXPECT_EQ(w.Piratentext(index).text(), text); };
+    };
+    using W = Piratenfenster;
+    const Operation operations[] = {
+        // Two guns fire one shot, which sinks one of the five.
+        {"FightMethode", {}, &W::FightMethode, lineIs(0, "4 ships attacking, Quendal!"), true},
+        {"PiratenAnzahlMeldung", [this] { app.NumberOfPirates = 9; }, &W::PiratenAnzahlMeldung,
+         lineIs(0, "9 ships attacking, Quendal!"), false},
+        {"Piratenschiessen",
+         {},
+         &W::Piratenschiessen,
+         logHas("They are firing on us, Quendal!"),
+         false},
+        {"aktualisierung", [this] { app.Zahlen(1) = 5; }, &W::aktualisierung,
+         lineIs(2, "We have 5 cannons"), false},
+        {"TryEscapingMethode",
+         {},
+         &W::TryEscapingMethode,
+         logHas("Aye, we will run, Quendal!"),
+         false},
+        {"BeladungErmitteln", [this] { app.Statistik0(0) = 10; }, &W::BeladungErmitteln,
+         [](W& w) { EXPECT_TRUE(w.PiratenButton(2).isEnabled()); }, false},
+        {"HidingPiratesMethode", [] { Piratenmodul::HidePirates = 2; }, &W::HidingPiratesMethode,
+         lineIs(0, "3 ships attacking, Quendal!"), true},
+    };
+    for (const Operation& o : operations) {
+        SCOPED_TRACE(o.name);
+        app.Zahlen(1) = 2;
+        for (int64_t good = 0; good < 4; ++good) app.Statistik0(good) = 0;
+        Piratenfenster* w = openOn(5);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->PiratenButton(2).isEnabled());  // no cargo when it opened
+        ASSERT_TRUE(quendal_test::PaintWatch::settle(w));
+        quendal_test::PaintWatch paints{w};
+        if (o.before) o.before();
+        script(std::vector<double>(20, 0.999));  // no hits, a failed escape
+        (w->*o.call)();
+        script({});
+        ASSERT_TRUE(w->isOpen());
+        o.check(*w);
+        if (o.repaints) {
+            EXPECT_TRUE(paints.waitForPaint(w));
+        } else {
+            QCoreApplication::processEvents();
+        }
+        w->close();
         releaseClosedWindows();
     }
 }
