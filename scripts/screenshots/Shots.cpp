@@ -183,6 +183,8 @@ const std::vector<Shot>& shots() {
              app.Reparaturkosten = 45;
              app.ShowReparaturfenster();
          }},
+        {"CheatsWindow", [](App& app) { app.shell().showModal(Window::CheatsWindow); }},
+        {"CountCharsWindow", [](App& app) { app.shell().showModal(Window::CountCharsWindow); }},
     };
     return table;
 }
