@@ -2,6 +2,8 @@
 // picture with it.
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
 #include <functional>
 
 #include "ShipyardTestSupport.h"
