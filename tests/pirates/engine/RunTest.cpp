@@ -1,6 +1,7 @@
 // The cargo check's escape weight and the Run order's three outcomes.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct FileCase {
     double escape;    // the escape draw
     const char* outcome;
 };
+
+inline void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << "hold " << c.hold << ", opium " << c.opium << ", " << c.outcome;
+}
 
 class HoldFromAFile : public EncounterTest, public ::testing::WithParamInterface<FileCase> {};
 
