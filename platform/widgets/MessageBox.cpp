@@ -1,12 +1,17 @@
 #include "platform/widgets/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QString>
 
 #include "platform/widgets/Captions.h"
+#include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
 
 namespace platform {
@@ -16,6 +21,46 @@ std::function<void(const std::string&)>& handler() {
     static std::function<void(const std::string&)> h;
     return h;
 }
+
+// The window the player is in: the topmost modal window, else the main window.
+QWidget* ownerWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return mainWindow() ? mainWindow() : QApplication::activeWindow();
+}
+
+// The window manager writes the title beside its icon and buttons, often in bold: a box
+// narrower than that cuts a short text's title ("Q…al").
+void keepTitleWhole(QMessageBox& box) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int buttons = 5 * (metrics.height() + 8);  // the icon and up to four buttons
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + buttons;
+    // QMessageBox takes its width from its layout's minimum, so the room goes there.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// One modal box with the text and a plain "OK"; returns when it is dismissed and gone.
+void showBox(QWidget* owner, const std::string& text) {
+    QMessageBox box(owner);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setTextFormat(Qt::PlainText);  // a "<" in a game text stays a "<"
+    box.setText(displayText(text));
+    box.setIcon(QMessageBox::NoIcon);
+    // A plain "OK", as on every window of the game: no standard button, whose caption
+    // the desktop translates and whose face some styles give an icon.
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setIcon(QIcon());
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    keepTitleWhole(box);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
+}
+
 }  // namespace
 
 void setMessageBoxHandler(std::function<void(const std::string&)> h) {
@@ -27,20 +72,10 @@ void messageBox(const std::string& text) {
         handler()(text);
         return;
     }
-    QWidget* parent = mainWindow() ? mainWindow() : QApplication::activeWindow();
-    QMessageBox box(parent);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setTextFormat(Qt::PlainText);  // a "<" in a game text stays a "<"
-    box.setText(displayText(text));
-    box.setIcon(QMessageBox::NoIcon);
-    // A plain "OK", as on every window of the game: no standard button, whose caption
-    // the desktop translates and whose face some styles give an icon.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    ok->setIcon(QIcon());
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box.exec();
+    const QPointer<QWidget> owner = ownerWindow();
+    const QPointer<QWidget> control = owner ? owner->focusWidget() : nullptr;
+    showBox(owner, text);
+    giveKeyboardBack(owner, control);
 }
 
 }  // namespace platform

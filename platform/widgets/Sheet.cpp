@@ -15,6 +15,7 @@
 
 #include "platform/core/Environment.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/ScreenPlace.h"
@@ -165,6 +166,9 @@ void Sheet::showEvent(QShowEvent* event) {
 void Sheet::hideEvent(QHideEvent* event) {
     QCoreApplication::instance()->removeEventFilter(this);
     QDialog::hideEvent(event);
+    // The player was in this sheet or a box over it: the keyboard goes to the window under.
+    if (isModal() && !event->spontaneous() && parentWidget())
+        giveKeyboardBack(parentWidget()->window());
 }
 
 void Sheet::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "MoneylenderFixture.h"
+#include "support/Keyboard.h"
 
 namespace {
 
@@ -148,6 +149,33 @@ TEST_F(BorrowTextSheet, CancelAndEscapeLendNothingButRefresh) {
         EXPECT_EQ(app.Zahlen(0), 400);
         EXPECT_EQ(app.Zahlen(3), 5000);
     }
+}
+
+// The refusal's box stands on the sheet and gives it the keyboard back: the next Return
+// presses OK, which closes the emptied sheet without a loan.
+TEST_F(BorrowTextSheet, AfterTheRefusalReturnPressesOKOnTheSheet) {
+    platform::setMessageBoxHandler({});  // the real box
+    app.Zahlen(0) = 400;
+    app.Zahlen(3) = 5000;
+    Typed& s = Typed::instance();
+    QWidget* boxOwner = nullptr;
+    quendal_test::SheetPlayer player([&](const QWidget& w) { return &w == &s; });
+    player.acts.push_back([&](QWidget& box) {
+        boxOwner = box.parentWidget();
+        quendal_test::typing({Qt::Key_Return})(box);
+    });
+    s.showWithin();
+    ASSERT_TRUE(quendal_test::getsKeyboard(s));
+    quendal_test::typeText("99999999");
+    quendal_test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(player.sheetsShown, 1);
+    EXPECT_EQ(boxOwner, &s);
+    ASSERT_EQ(Typed::find(), &s);
+    EXPECT_TRUE(s.EditField1().text().isEmpty());
+    quendal_test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(Typed::find(), nullptr);
+    EXPECT_EQ(app.Zahlen(0), 400);
+    EXPECT_EQ(app.Zahlen(3), 5000);
 }
 
 // Each showing is a new sheet that reads the cash afresh.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -9,8 +10,10 @@
 #include "SavedGamesFixture.h"
 #include "platform/core/Environment.h"
 #include "platform/widgets/Captions.h"
+#include "platform/widgets/MessageBox.h"
 #include "savedgames/BrowserLayout.h"
 #include "shell/Pictures.h"
+#include "support/Keyboard.h"
 #include "texts/Localization.h"
 
 namespace {
@@ -201,6 +204,33 @@ TEST_F(Browser, AFailedSaveIsReportedOnceAndLeavesCancel) {
     EXPECT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(w.SaveGameBtn(1).text(), "Cancel");
     EXPECT_FALSE(w.Canvas(0).isEnabled());
+}
+
+// The failure's box stands on the browser and gives it the keyboard back, on the Save
+// button the player pressed: Space saves again, and Escape presses Cancel.
+TEST_F(Browser, AfterAFailedSaveTheKeyboardStaysInTheBrowser) {
+    shell.onMessage = [](const std::string& text) { platform::messageBox(text); };
+    runningGame();
+    fs::create_directories(appSupport() / "0.quendal");
+    SaveGamesWndw& w = open("Save");
+    std::vector<QWidget*> boxOwners;
+    quendal_test::SheetPlayer player([&](const QWidget& window) { return &window == &w; });
+    for (int box = 0; box < 2; ++box)
+        player.acts.push_back([&](QWidget& shown) {
+            boxOwners.push_back(shown.parentWidget());
+            quendal_test::typing({Qt::Key_Return})(shown);
+        });
+    w.showWithin();
+    ASSERT_TRUE(quendal_test::getsKeyboard(w));
+    QTest::mouseClick(&w.SaveGameBtn(0), Qt::LeftButton);
+    EXPECT_EQ(shell.messages.size(), 1u);
+    quendal_test::typeKey(Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), &w.SaveGameBtn(0));
+    EXPECT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(boxOwners, (std::vector<QWidget*>{&w, &w}));
+    quendal_test::typeKey(Qt::Key_Escape);
+    EXPECT_EQ(SaveGamesWndw::find(), nullptr);
+    EXPECT_FALSE(app.AboutToSaveaGame);
 }
 
 TEST_F(Browser, LoadReplacesTheGameAndCloses) {

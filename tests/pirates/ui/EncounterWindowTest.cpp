@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "EncounterWindowFixture.h"
+#include "cargo/Rauswerfen.h"
+#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Sheet.h"
 #include "shell/PictureCanvas.h"
 #include "shell/WindowOpeners.h"
+#include "support/Keyboard.h"
 #include "support/ScaleChange.h"
+#include "trade/buy/TradeSheetFixture.h"
+
+void registerCargoWindows();
 
 namespace {
 
@@ -210,6 +216,45 @@ TEST_F(EncounterWindowTest, ThrowCargoThenCancelStillRunsTheRunOrder) {
     EXPECT_EQ(w->TextArea1().toPlainText(), kFailedRun);
     EXPECT_EQ(w->Piratentext(1).text(), "Your orders are to: Throw Cargo\u2026");
     EXPECT_TRUE(w->isOpen());
+}
+
+// The jettison dialog's box gives the keyboard back to the dialog, and the dialog, as it
+// closes, to the encounter window, on the order button the player pressed: the next
+// order can be given by the keyboard too.
+TEST_F(EncounterWindowTest, AfterThrowingCargoTheKeyboardIsBackInTheEncounter) {
+    registerCargoWindows();
+    shell.onShow[Window::Rauswerfen] = [] { shell::openModal(Window::Rauswerfen); };
+    shell.onMessage = [](const std::string& text) { platform::messageBox(text); };
+    app.Statistik0(3) = 10;
+    app.ShipBelegtMethode();
+    Piratenfenster* w = openOn(3);
+    ASSERT_NE(w, nullptr);
+    w->Timer1().stop();  // no volley while the player types
+    std::string boxOwner;
+    quendal_test::SheetPlayer player([w](const QWidget& window) { return &window == w; });
+    player.acts.push_back([](QWidget& dialog) {
+        trade_test::drag(static_cast<Rauswerfen&>(dialog).KaufSlider(3), 5);
+        quendal_test::typing({Qt::Key_Return})(dialog);
+    });
+    player.acts.push_back([&](QWidget& box) {
+        boxOwner = box.parentWidget()->metaObject()->className();
+        quendal_test::typing({Qt::Key_Return})(box);
+    });
+    player.acts.push_back(quendal_test::typing({Qt::Key_Escape}));  // the second order
+    w->showWithin();
+    ASSERT_TRUE(quendal_test::getsKeyboard(*w));
+    w->PiratenButton(2).setFocus();
+    script({0.5, 0.9, 0.5, 0.9});  // both escape attempts fail
+    quendal_test::typeKey(Qt::Key_Space);
+    EXPECT_EQ(app.Statistik0(3), 5);
+    EXPECT_EQ(boxOwner, "Rauswerfen");
+    ASSERT_TRUE(quendal_test::getsKeyboard(*w));
+    EXPECT_EQ(QApplication::focusWidget(), &w->PiratenButton(2));
+    quendal_test::typeKey(Qt::Key_Space);
+    EXPECT_EQ(player.sheetsShown, 3);
+    EXPECT_EQ(scriptedLeft(), 0u);
+    EXPECT_TRUE(w->isOpen());
+    shell::setModalOpener(Window::Rauswerfen, {});
 }
 
 // The window manager's close: a spontaneous close event on the window.
