@@ -1,9 +1,15 @@
 #include "Shots.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
 #include "antiquity/ZebulorAdviseWindow.h"
 #include "antiquity/ZebulorState.h"
 #include "engine/App.h"
 #include "engine/Shell.h"
+#include "moneylender/ElderMorrekBorrowTextWndw.h"
+#include "texts/Cheats.h"
 #include "texts/Reisetexte.h"
 
 namespace {
@@ -92,6 +98,20 @@ const std::vector<Shot>& shots() {
              app.shell().showEventMessage();
          }},
         {"MessageBox", [](App& app) { app.shell().showMessage(Reisetexte::ShipIsOverloaded()); }},
+        {"MessageBoxShort",
+         [](App& app) { app.shell().showMessage(Cheats::CheatNotRecognized()); }},
+        // A refused loan: the box stands on the typed-loan sheet it belongs to.
+        {"MessageBoxOnSheet",
+         [](App& app) {
+             // Once the sheet stands in its place, as it does when the player types.
+             QTimer::singleShot(400, [] {
+                 if (ElderMorrekBorrowTextWndw* sheet = ElderMorrekBorrowTextWndw::find()) {
+                     sheet->EditField1().insert(QStringLiteral("99999999"));  // as typed
+                     sheet->BankButtons(1).click();
+                 }
+             });
+             app.shell().showModal(Window::ElderMorrekBorrowTextWndw);
+         }},
         {"ElderMorrekFenster1Slider", [](App& app) { app.ShowElderMorrek1Slider(); }},
         {"ElderMorrekFenster2Slider", [](App& app) { app.ShowElderMorrek2Slider(); }},
         {"Hilfefenster", [](App& app) { app.shell().showWindow(Window::Hilfefenster); }},

@@ -120,8 +120,10 @@ TEST_P(MessageBoxOverSheets, BelongsToTheTopSheetAndGivesItTheKeyboardBack) {
     // Return reaches the window the player is in, wherever the keyboard is.
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
     EXPECT_EQ(top.okPresses, 1);
-    for (const auto& sheet : sheets)
-        if (sheet.get() != &top) EXPECT_EQ(sheet->okPresses, 0);
+    for (const auto& sheet : sheets) {
+        if (sheet.get() == &top) continue;
+        EXPECT_EQ(sheet->okPresses, 0);
+    }
 }
 
 // The sheet under it, or the main window, has the keyboard again.
