@@ -1,5 +1,6 @@
 #include "platform/widgets/ScreenPlace.h"
 
+#include <QDialog>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -39,6 +40,9 @@ QMargins frameMargins(const QWidget* window) {
 
 void keepOnScreen(QWidget* window) {
     if (!canPlaceWindows() || !window->isWindow()) return;
+    // A dialog not placed yet centres itself on its parent, within the screen, as it shows
+    // (a message box on its sheet); a move now would take that place from it.
+    if (qobject_cast<QDialog*>(window) && !window->testAttribute(Qt::WA_Moved)) return;
     if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QScreen* screen = window->screen();

@@ -67,6 +67,7 @@ class FieldSheet : public platform::Sheet {
 // What the box stood on and what it was, read while it is open; Return dismisses it.
 struct SeenBox {
     QPointer<QWidget> parent;
+    QPoint centre;
     bool shown = false;
 };
 
@@ -77,6 +78,7 @@ SeenBox showAndDismiss(const char* text) {
         ASSERT_NE(box, nullptr);
         seen.shown = true;
         seen.parent = box->parentWidget();
+        seen.centre = box->frameGeometry().center();
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     });
     platform::messageBox(text);
@@ -115,6 +117,8 @@ TEST_P(MessageBoxOverSheets, BelongsToTheTopSheetAndGivesItTheKeyboardBack) {
     const SeenBox seen = showAndDismiss("We won\u00B4t loan you so much, Quendal!");
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.parent, &top);
+    // Centred on it, as the framework centres a dialog on its parent.
+    EXPECT_LE((seen.centre - top.frameGeometry().center()).manhattanLength(), 2);
     ASSERT_TRUE(getsKeyboard(&top));
     EXPECT_EQ(QApplication::focusWidget(), top.field);
     // Return reaches the window the player is in, wherever the keyboard is.
