@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QPointer>
 
 #include "BankFixture.h"
 #include "platform/widgets/AmountSlider.h"
@@ -183,12 +184,14 @@ TEST_P(AmountSheet, CancelReturnAndEscapeEachCloseAndRefreshOnce) {
 TEST_P(AmountSheet, EveryVisitStartsAtOneWithTheMoneyOfThatMoment) {
     have(300);
     BankAmountWindow& first = sheet();
+    const QPointer<BankAmountWindow> firstAlive = &first;
     drag(first.BankSlider(), 200);
     press(first.BankButtons(0));
     closeSheets();
+    EXPECT_TRUE(firstAlive.isNull());
     have(80);
+    // A new window, known by what it shows: the first one stood at 200 of 300.
     BankAmountWindow& second = sheet();
-    EXPECT_NE(&second, &first);
     EXPECT_EQ(second.BankSlider().value(), 1);
     EXPECT_EQ(second.BankSlider().maximum(), 80);
     EXPECT_EQ(second.BankSlider().pageStep(), 20);

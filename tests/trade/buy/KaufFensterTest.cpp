@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "BuySheetFixture.h"
@@ -226,6 +228,7 @@ TEST_F(KaufFensterTest, TheTimerRewritesOnlyTheTextsOfSlidersAtTheirMaximum) {
 TEST_F(KaufFensterTest, OkHandsOverEveryAmountAndCancelNothing) {
     for (int64_t i = 0; i < 4; ++i) app.Auswahl(i) = 9;
     KaufFenster& sheet = open({});
+    const QPointer<KaufFenster> firstAlive = &sheet;
     drag(sheet.KaufSlider(1), 30);
     drag(sheet.KaufSlider(3), 5);
     QTest::mouseClick(&sheet.KaufButtons(0), Qt::LeftButton);
@@ -237,8 +240,10 @@ TEST_F(KaufFensterTest, OkHandsOverEveryAmountAndCancelNothing) {
     for (int64_t i = 0; i < 4; ++i) EXPECT_EQ(app.Auswahl(i), 9);
 
     app.au = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(firstAlive.isNull());
+    // A new window, known by what it shows: the first one stood at 30.
     KaufFenster& again = openSheet<KaufFenster>();
-    EXPECT_NE(&again, &sheet);
     EXPECT_EQ(again.KaufSlider(1).value(), 0);
     drag(again.KaufSlider(1), 30);
     QTest::keyClick(&again, Qt::Key_Escape);
