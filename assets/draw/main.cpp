@@ -37,6 +37,13 @@ QImage render(const draw::Entry& entry, const QSize& size, int scale) {
     return image;
 }
 
+// For PNG, Qt reads the quality as the compression: 0 is zlib's strongest level. The
+// pictures are embedded as they are written (rcc cannot shrink a PNG further), so each
+// byte saved here is one less in the program.
+bool savePng(const QImage& image, const QString& file) {
+    return image.save(file, "PNG", 0);
+}
+
 int fail(const QString& message) {
     std::fprintf(stderr, "quendal_draw_pictures: %s\n", qPrintable(message));
     return 1;
@@ -73,7 +80,7 @@ int drawAll(const QString& folder) {
             for (const int scale : {1, 2}) {
                 const QImage image = render(*draw::findEntry(listed.name),
                                             QSize(listed.width, listed.height), scale);
-                if (!image.save(folder + QLatin1Char('/') + fileName(listed, scale), "PNG")) {
+                if (!savePng(image, folder + QLatin1Char('/') + fileName(listed, scale))) {
                     failed = true;
                 }
             }
@@ -136,7 +143,7 @@ int contactSheet(const QString& folder, const QString& sheetFile) {
     p.setPen(Qt::white);
     layOut(&p, half);
     p.end();
-    return sheet.save(sheetFile, "PNG") ? 0 : fail(QStringLiteral("cannot write ") + sheetFile);
+    return savePng(sheet, sheetFile) ? 0 : fail(QStringLiteral("cannot write ") + sheetFile);
 }
 
 // The desktop icons in the hicolor theme's layout: <size>x<size>/apps/<program>.png and
@@ -155,7 +162,7 @@ int desktopIcons(const QString& folder, const QString& program, const QString& s
             if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create ") + dir);
             const draw::Entry entry{"icon", icon.painter, {}};
             const QImage image = render(entry, QSize(size, size), 1);
-            if (!image.save(dir + QLatin1Char('/') + icon.name + QStringLiteral(".png"), "PNG"))
+            if (!savePng(image, dir + QLatin1Char('/') + icon.name + QStringLiteral(".png")))
                 return fail(QStringLiteral("cannot write the icons into ") + dir);
         }
     }

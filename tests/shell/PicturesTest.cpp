@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QResource>
 #include <stdexcept>
 
 #include "pirates/engine/Fleet.h"
@@ -36,6 +37,39 @@ TEST(Pictures, EveryPictureLoadsAtItsSizeAndHasADoubleSizeForm) {
         EXPECT_EQ(dense.size(), QSize(listed.width * 2, listed.height * 2));
         EXPECT_EQ(dense.devicePixelRatio(), 2.0);
         EXPECT_EQ(Pictures::logicalSize(dense), QSize(listed.width, listed.height));
+    }
+}
+
+// The level class zlib writes into the header of a PNG's pixel data: 3 for its strongest
+// levels, 2 for its default one; -1 when the file has no pixel data.
+int deflateLevelClass(const QByteArray& png) {
+    qsizetype at = 8;  // past the signature
+    while (at + 10 <= png.size()) {
+        const auto byte = [&](qsizetype i) {
+            return static_cast<uint32_t>(static_cast<uint8_t>(png[i]));
+        };
+        const uint32_t length =
+            byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        if (png.mid(at + 4, 4) == "IDAT") return static_cast<int>(byte(at + 9) >> 6);
+        at += 12 + static_cast<qsizetype>(length);
+    }
+    return -1;
+}
+
+// The pictures are most of the program: each is embedded as the drawer wrote it (a
+// second compression would unpack it into the heap first), at zlib's strongest level.
+TEST(Pictures, EveryPictureIsEmbeddedAtFullCompression) {
+    ASSERT_FALSE(Pictures::openFromResources(QStringLiteral("Quendal32"), 1.0).isNull());
+    for (const Listed& listed : kListed) {
+        for (const char* suffix : {".png", "@2x.png"}) {
+            const QString path =
+                QStringLiteral(":/pictures/") + QString::fromLatin1(listed.name) + suffix;
+            SCOPED_TRACE(path.toStdString());
+            const QResource resource(path);
+            ASSERT_TRUE(resource.isValid());
+            EXPECT_EQ(resource.compressionAlgorithm(), QResource::Compression::NoCompression);
+            EXPECT_EQ(deflateLevelClass(resource.uncompressedData()), 3);
+        }
     }
 }
 
