@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include "antiquity/ZebulorSheet.h"
 #include "platform/widgets/ControlArray.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QRadioButton>
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,6 @@
 
 class QFrame;
 class QGroupBox;
-class QLabel;
 
 // The combined bank sheet of the Commands menu: a deposit row (index 0) over the cash
 // and a withdrawal row (index 1) over the bank balance, each with a radio button, a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRadioButton>
 #include <cstdint>
 
 #include "platform/widgets/ControlArray.h"
@@ -7,7 +8,6 @@
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace shell {
 class PictureCanvas;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <cstdint>
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "trade/buy/AnchorLayout.h"
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace platform {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QLabel>
 #include <cstdint>
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Sheet.h"
 
-class QLabel;
 class QPushButton;
 
 namespace shell {

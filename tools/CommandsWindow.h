@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 
 #include "platform/widgets/ControlArray.h"
-
-class QPushButton;
 
 // The commands window: a small floating palette of ten buttons, one for each command
 // of the Commands menu. It holds no game data; it remembers where it stood in

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QLabel>
 #include <cstdint>
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Sheet.h"
 
-class QLabel;
 class QLineEdit;
 
 // The character-count window the cheats window opens (application-modal): the answer

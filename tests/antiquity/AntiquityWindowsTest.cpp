@@ -57,7 +57,9 @@ void expectLayout(QWidget& window, QSize size, const char* title,
         auto* w = window.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(w, nullptr) << c.name;
         EXPECT_EQ(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()), c.rect) << c.name;
-        if (c.text) EXPECT_EQ(textOf(w), QString::fromUtf8(c.text)) << c.name;
+        if (c.text) {
+            EXPECT_EQ(textOf(w), QString::fromUtf8(c.text)) << c.name;
+        }
     }
 }
 

@@ -267,6 +267,6 @@ TEST_P(AmountSheet, OpenedWithoutMoneyOkBooksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSheets, AmountSheet, ::testing::Values(kDeposit, kWithdrawal),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -16,10 +16,11 @@ class BankTextFit : public BankTest {
 
     void check(QWidget& sheet, const QString& name) {
         for (const QLabel* label : sheet.findChildren<QLabel*>())
-            if (label->isVisibleTo(&sheet))
+            if (label->isVisibleTo(&sheet)) {
                 EXPECT_LE(label->sizeHint().width(), label->width())
                     << name.toStdString() << " " << label->objectName().toStdString() << ": "
                     << label->text().toStdString();
+            }
         for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>())
             EXPECT_LE(button->sizeHint().width(), button->width() + kButtonMargin)
                 << name.toStdString() << " " << button->objectName().toStdString();

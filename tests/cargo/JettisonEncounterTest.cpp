@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QTimer>
 
 #include "CargoFixture.h"

@@ -25,8 +25,12 @@ TEST(TransferPages, NextAndBackSkipTheGoodsPageOnlyForOneGood) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " one good " << c.oneGood);
-        if (c.page != kAmountPage) EXPECT_EQ(nextPage(c.page, c.oneGood), c.next);
-        if (c.page != kDirectionPage) EXPECT_EQ(previousPage(c.page, c.oneGood), c.back);
+        if (c.page != kAmountPage) {
+            EXPECT_EQ(nextPage(c.page, c.oneGood), c.next);
+        }
+        if (c.page != kDirectionPage) {
+            EXPECT_EQ(previousPage(c.page, c.oneGood), c.back);
+        }
     }
 }
 

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongText{"Lender", &Hilfetexte::Hilfetext3, 252, 2,
                                "The money lender bug is a mistake in the original version of "
                                "Quendal that allowed you to overpay your debt.  "}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& test) { return std::string(test.param.key); });
 
 // ---- The instructions ----
 
@@ -186,7 +186,9 @@ TEST(OriginalInstructions, SectionsStandOnTheirLines) {
     }
     // The lines between the sections are empty (blank to the full width).
     for (std::size_t n = 1; n <= lines.size(); ++n)
-        if (!inSection.contains(n)) EXPECT_TRUE(blank(lines[n - 1])) << n;
+        if (!inSection.contains(n)) {
+            EXPECT_TRUE(blank(lines[n - 1])) << n;
+        }
     // The notes stand in three blocks under one heading, the later two continued.
     std::size_t headings = 0, continued = 0;
     for (std::size_t n = 207; n <= 257; ++n) {

@@ -138,7 +138,7 @@ TEST_P(Design, IsAFloatingResizableWindowWithTextAndSizeRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Design, ::testing::ValuesIn(kDesigns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- Sizes ----
 
@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{Window::HilfeGeldgeberFenster, 1, {{480, 200}, {0, 0, 480, 153}, 165}},
         ClassCase{Window::HilfeGeldgeberFenster, 2, {{534, 200}, {0, 0, 534, 153}, 165}},
         ClassCase{Window::HilfeGeldgeberFenster, 3, {{534, 200}, {0, 0, 534, 153}, 165}}),
-    [](const auto& info) {
-        const int64_t size = info.param.wndwSize;
-        return help::design(info.param.window).name + std::string(size < 0 ? "_minus" : "_") +
+    [](const auto& test) {
+        const int64_t size = test.param.wndwSize;
+        return help::design(test.param.window).name + std::string(size < 0 ? "_minus" : "_") +
                std::to_string(size < 0 ? -size : size);
     });
 
@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, SizeRange,
                                            RangeCase{Window::HilfeGeldgeberFenster,
                                                      {{300, 200}, {0, 0, 300, 153}, 165},
                                                      {{800, 300}, {0, 0, 800, 253}, 265}}),
-                         [](const auto& info) {
-                             return std::string(help::design(info.param.window).name);
+                         [](const auto& test) {
+                             return std::string(help::design(test.param.window).name);
                          });
 
 // ---- Opening, finding, closing ----

@@ -109,7 +109,9 @@ TEST_P(Donations, PayFromCashOrWithElderMorrekOrNotAtAll) {
         EXPECT_EQ(refreshes(), before);
         EXPECT_EQ(app.Sarokin, paid ? 0 : 11);
     }
-    if (!fromCash) EXPECT_EQ(app.Nachricht, 4);  // no report
+    if (!fromCash) {
+        EXPECT_EQ(app.Nachricht, 4);  // no report
+    }
     const std::string line =
         "Payed $ " + std::to_string(c.demand) + " in donation to the temple of Tin Hau";
     EXPECT_EQ(app.Hauptfenster.CompradorText.find(line) != std::string::npos, fromCash);

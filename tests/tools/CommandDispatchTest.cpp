@@ -39,7 +39,9 @@ TEST_P(CommandDispatch, RunsTheButtonsCommandWithItsChecks) {
     EXPECT_EQ(shell.shown, c.shown);
     EXPECT_EQ(shell.messages, c.messages);
     // A refused command refreshes nothing (a refresh would move the counter).
-    if (c.shown.empty()) EXPECT_EQ(app.Sarokin, sarokin);
+    if (c.shown.empty()) {
+        EXPECT_EQ(app.Sarokin, sarokin);
+    }
 }
 
 void none(App&) {}
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{
             "MoneylenderWithOption", 9, none, true, {Window::ElderMorrekFenster2Slider}, {}},
         DispatchCase{"NoSuchButton", 0, none, false, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CommandDispatch, TransferNeverPreselectsAllGoods) {
     app.ToDealWith = 4;

@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         FactsCase{"owner named like root", {"Zadaduvozeze", true, "rooted"}, false},
         FactsCase{"other name", {"bin", true, "root"}, false},
         FactsCase{"no folder at all", {"", false, ""}, false}),
-    [](const testing::TestParamInfo<FactsCase>& info) {
+    [](const testing::TestParamInfo<FactsCase>& test) {
         std::string name;
-        for (char c : std::string(info.param.label)) name += std::isalnum(c) != 0 ? c : '_';
+        for (char c : std::string(test.param.label)) name += std::isalnum(c) != 0 ? c : '_';
         return name;
     });
 

@@ -1,5 +1,7 @@
 // The disk-image notice: its design, and what each way of closing it stores.
 
+#include <gtest/gtest.h>
+
 #include <QCloseEvent>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -80,6 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"EscapeTicked", true, [](DmgWndw& w) { QTest::keyClick(&w, Qt::Key_Escape); },
                   true},
         CloseCase{"CloseBoxTicked", true, [](DmgWndw& w) { windowManagerClose(&w); }, false}),
-    [](const testing::TestParamInfo<CloseCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<CloseCase>& test) { return test.param.label; });
 
 }  // namespace

@@ -193,6 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         ClosePath{"Escape", [](Voreinstellungen& w) { QTest::keyClick(&w, Qt::Key_Escape); }, true},
         ClosePath{"CloseBox", [](Voreinstellungen& w) { windowManagerClose(&w); }, false}),
-    [](const testing::TestParamInfo<ClosePath>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<ClosePath>& test) { return test.param.label; });
 
 }  // namespace

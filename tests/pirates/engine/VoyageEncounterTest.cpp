@@ -19,10 +19,10 @@ class VoyageEncounter : public EncounterTest {
     void SetUp() override {
         EncounterTest::SetUp();
         shell.onShow[Window::Piratenfenster] = [this] {
-            auto window = std::make_unique<EncounterWindowDouble>(0);
-            window->open();
-            if (window->isOpen() && played < plays.size()) plays[played++](*window);
-            windows.push_back(std::move(window));
+            auto shown = std::make_unique<EncounterWindowDouble>(0);
+            shown->open();
+            if (shown->isOpen() && played < plays.size()) plays[played++](*shown);
+            windows.push_back(std::move(shown));
         };
     }
     void sail(int64_t to, const std::vector<double>& draws) {

@@ -213,7 +213,7 @@ TEST_P(EncounterLayout, TheArraysHaveTheirMembersAndNoOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeClasses, EncounterLayout, ::testing::ValuesIn(kVariants),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The window cannot grow: a line or caption too long for its place steps its font
 // down (not below 8 points) until it fits, and a shorter text gets the design font back.

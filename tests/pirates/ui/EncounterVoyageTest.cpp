@@ -86,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Screen{"Small", {800, 600}, 0, Window::Piratenfenster},
                       Screen{"Middle", {1280, 800}, 1, Window::Piratenfenster1024},
                       Screen{"Large", {1920, 1080}, 2, Window::Piratenfenster1600}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -123,7 +123,9 @@ TEST_P(EncounterOrders, RunThroughTheWindowsButtons) {
     EXPECT_EQ(w->isOpen(), !o.closes);
     EXPECT_EQ(Piratenfenster::find(0) != nullptr, !o.closes);
     EXPECT_EQ(w->Timer1().isActive(), !o.closes);
-    if (!o.closes) EXPECT_EQ(w->TextArea1().toPlainText().toStdString(), o.report);
+    if (!o.closes) {
+        EXPECT_EQ(w->TextArea1().toPlainText().toStdString(), o.report);
+    }
     EXPECT_EQ(app.Zahlen(0) - cash, o.cashGain);
     EXPECT_TRUE(Piratenmodul::Befehlgegeben);
     releaseClosedWindows();
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
               false,
               kFailedRun,
               0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The jettison dialog, once registered, is shown within the encounter window; its
 // Cancel leads to the escape attempt all the same.

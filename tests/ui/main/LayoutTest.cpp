@@ -252,7 +252,9 @@ TEST_P(TextsFit, EveryLabelAndCaptionShowsItsWholeText) {
     EXPECT_EQ(checked, 33);
     EXPECT_EQ(window().width(), 595);
     // The German price caption is too long for its box in the design font.
-    if (std::string(GetParam()) == "german") EXPECT_LT(window().Gruppe(2).font().pixelSize(), 12);
+    if (std::string(GetParam()) == "german") {
+        EXPECT_LT(window().Gruppe(2).font().pixelSize(), 12);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("english", "german"));
