@@ -1,9 +1,14 @@
-# Warnings are errors for the project's own code; Qt and system headers come in as
-# system includes through their imported targets.
+# The project's own code builds warning-free with clang and GCC; Qt and system headers
+# come in as system includes through their imported targets. Warnings stop the build
+# only where asked (the test script and CI): a player's or a packager's compiler may be
+# newer and warn about something new, and should still give them a game.
+option(QUENDAL_WERROR "Treat warnings as errors" OFF)
+
 function(quendal_set_warnings target)
     target_compile_options(${target} PRIVATE
-        -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+        -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
         -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
+        $<$<BOOL:${QUENDAL_WERROR}>:-Werror>
         # GCC 12 reports impossible overlaps in optimised std::string concatenation
         # (a known false positive); it says nothing about our code. For the same
         # reason -Wnull-dereference is not used: at -O2 it flags paths through

@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 # clang with precompiled headers builds in half the time of GCC; -O0 -g1 keeps the
-# sanitizers' reports readable (line tables) at the least compile time.
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUENDAL_SANITIZE=ON \
+# sanitizers' reports readable (line tables) at the least compile time. Warnings are
+# errors here, and not in a player's build.
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUENDAL_SANITIZE=ON -DQUENDAL_WERROR=ON \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 cmake --build build/asan -j "$(nproc)"
 cd build/asan

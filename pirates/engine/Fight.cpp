@@ -55,8 +55,8 @@ void Pir_FightMethode() {
     const int64_t guns = app.Zahlen(1);
     feuern(app, app.Kraftprotz ? sat::mul(10, guns) : guns);
 
-    const int64_t flight = digit();
-    if (app.NumberOfPirates > 2 && flight < 4) {
+    const int64_t flightRoll = digit();
+    if (app.NumberOfPirates > 2 && flightRoll < 4) {
         HidePirates = oneToAllButOne(app.NumberOfPirates);
         static thread_local std::string flight;  // see steps::formed
         appendLog(formed(flight, platform::IntText(HidePirates),
