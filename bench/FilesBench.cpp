@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/App.h"
 #include "files/ProgramFolders.h"
+#include "files/SavedGameFiles.h"
 #include "platform/core/Random.h"
 #include "support/HeadlessPlayer.h"
 #include "texts/Localization.h"
@@ -50,5 +52,17 @@ void LoadGame(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadGame)->Unit(benchmark::kMicrosecond);
+
+// Refusing a sparse file of 20 GB without line ends: only the bound of the lines is
+// read, never the file to its end (which took half a minute on the interface's thread).
+void RefuseHugeFileWithoutLineEnds(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "huge.qdl";
+    std::ofstream(file) << "#1860";
+    std::filesystem::resize_file(file, std::uintmax_t{20} << 30);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(files::readSavedGameFile(file, files::Reading::Open).outcome);
+}
+BENCHMARK(RefuseHugeFileWithoutLineEnds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -151,6 +151,9 @@ class App {
     std::string NameOfSavedGame;
     bool DontAskForSavegame = false;
     std::string DontAskForSavegameStr;
+    // The file is one of several handed over at once (a drop, the command line): its
+    // messages name it.
+    bool SeveralDocuments = false;
     bool AboutToSaveaGame = false;
     std::string SaveGameWndType;
     int64_t SelectedSlot = 0;

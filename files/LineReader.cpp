@@ -1,11 +1,6 @@
 #include "files/LineReader.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
-
-#include <algorithm>
+#include "platform/core/InputFile.h"
 
 namespace files {
 
@@ -23,8 +18,11 @@ bool LineSplitter::feed(std::string_view piece) {
         const std::size_t runEnd = end == std::string_view::npos ? piece.size() : end;
         if (runEnd > i) {
             inLine_ = true;
-            const std::size_t room = kMaxLineBytes - current_.size();
-            current_.append(piece.substr(i, std::min(room, runEnd - i)));
+            if (runEnd - i > kMaxLineBytes - current_.size()) {
+                overlong_ = true;
+                break;
+            }
+            current_.append(piece.substr(i, runEnd - i));
         }
         if (end == std::string_view::npos) break;
         afterCr_ = piece[end] == '\r';
@@ -51,22 +49,28 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines)
     return splitter.finish();
 }
 
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file,
-                                                  std::size_t maxLines) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(file.native()));
-    // A pipe or a device could feed bytes for ever; only plain files are read.
-    if (!QFileInfo(name).isFile()) return std::nullopt;
-    QFile in(name);
-    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+FileLines readLines(const std::filesystem::path& file, std::size_t maxLines,
+                    FirstLineTest firstLineTest) {
+    FileLines result;
+    platform::InputFile in(file);
     LineSplitter splitter(maxLines);
     char buffer[16384];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        if (!splitter.feed(std::string_view(buffer, static_cast<std::size_t>(got)))) break;
+    while (in.isOpen()) {
+        const std::ptrdiff_t got = in.read(buffer, sizeof buffer);
+        if (got <= 0) break;
+        const bool more = splitter.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+        if (firstLineTest && !splitter.lines().empty() && !firstLineTest(splitter.lines()[0])) {
+            result.lines.push_back(splitter.lines()[0]);
+            return result;
+        }
+        if (!more) break;
     }
-    return splitter.finish();
+    result.error = in.error();
+    result.notPlainFile = in.notPlainFile();
+    if (result.error) return result;
+    result.overlong = splitter.overlong();
+    result.lines = splitter.finish();
+    return result;
 }
 
 std::string_view lineAt(const std::vector<std::string>& lines, std::size_t number) {

@@ -35,17 +35,48 @@ std::string textOf(const PreferenceValue& value, PreferenceForm form) {
     return {};
 }
 
-PreferenceValue valueOf(std::string_view line, PreferenceForm form) {
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number line begins with a number: blanks, an optional sign, a digit.
+bool isNumberLine(std::string_view line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return false;
+    if (line[i] == '-' || line[i] == '+') ++i;
+    return i < line.size() && isDigit(line[i]);
+}
+
+// The folder check records only absolute paths; anything else ("Not available yet",
+// an empty or a damaged line) would switch off saving and opening for good.
+bool isPathLine(std::string_view line) {
+    return !line.empty() && line.front() == '/';
+}
+
+// "true" or "false" in any letter case; the flag's value, none for any other line.
+std::optional<bool> flagOf(std::string_view line) {
+    if (line.size() != 4 && line.size() != 5) return std::nullopt;
+    const std::string text(line);
+    if (textcompare::equal(text, "true")) return true;
+    if (textcompare::equal(text, "false")) return false;
+    return std::nullopt;
+}
+
+// The value of a line of its form; none when the line holds no value of that form.
+std::optional<PreferenceValue> valueOf(std::string_view line, PreferenceForm form) {
     switch (form) {
         case PreferenceForm::Number:
+            if (!isNumberLine(line)) return std::nullopt;
             return platform::numberOfText(line);
         case PreferenceForm::Text:
+            if (!isPathLine(line)) return std::nullopt;
             return std::string(line);
         case PreferenceForm::Flag:
         case PreferenceForm::TitleFlag:
-            return textcompare::equal(std::string(line), "true");
+            if (const std::optional<bool> flag = flagOf(line)) return *flag;
+            return std::nullopt;
     }
-    return int64_t{0};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -131,9 +162,9 @@ Preferences parsePreferences(const std::vector<std::string>& lines, PreferencesV
             p.values.emplace_back();
             continue;
         }
-        PreferenceValue value = valueOf(lineAt(lines, line), setting.form);
-        if (setting.keepValid) value = setting.keepValid(std::get<int64_t>(value));
-        p.values.emplace_back(std::move(value));
+        std::optional<PreferenceValue> value = valueOf(lineAt(lines, line), setting.form);
+        if (value && setting.keepValid) value = setting.keepValid(std::get<int64_t>(*value));
+        p.values.push_back(std::move(value));
     }
     return p;
 }

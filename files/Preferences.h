@@ -17,13 +17,15 @@ namespace files {
 
 inline constexpr std::string_view kPreferencesFile11 = "Quendal 11 Prefs.txt";
 inline constexpr std::string_view kPreferencesFile10 = "Quendal 10 Prefs.txt";
+// The lines of the longer version-10 file.
+inline constexpr std::size_t kPreferencesLinesRead = 9;
 
 enum class PreferencesVersion { V10, V11 };
 
 // How a value stands on its line.
 enum class PreferenceForm {
     Number,    // decimal; read as the number of the line
-    Text,      // the whole line
+    Text,      // the whole line, an absolute path
     Flag,      // "true"/"false"; read true for "true" in any letter case
     TitleFlag  // "True"/"False"; read the same way
 };
@@ -68,7 +70,10 @@ int64_t normalisedPreferencesPage(int64_t page);
 
 // The version-11 file's eight lines, each ended by "\n".
 std::string formatPreferences(const Preferences& preferences);
-// Reads the lines of a file of that version. Missing lines read empty.
+// Reads the lines of a file of that version. A line that is missing, empty or holds
+// no value of its row's form gives none: the property keeps what it has, at the start
+// its start value, and for the saved-games path the one the folder check recorded.
+// So no damaged file can switch off saving, and the next file written is whole.
 Preferences parsePreferences(const std::vector<std::string>& lines, PreferencesVersion version);
 
 }  // namespace files

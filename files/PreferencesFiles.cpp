@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "engine/App.h"
+#include "files/FileMessages.h"
 #include "files/LineReader.h"
 #include "files/Preferences.h"
-#include "files/WriteFailure.h"
 #include "platform/core/Folders.h"
 
 namespace fs = std::filesystem;
@@ -16,9 +16,10 @@ namespace {
 
 std::optional<files::Preferences> readPreferencesFile(const fs::path& file,
                                                       files::PreferencesVersion version) {
-    const std::optional<std::vector<std::string>> lines = files::readLines(file, 9);
-    if (!lines) return std::nullopt;
-    return files::parsePreferences(*lines, version);
+    // A line over the bound ends the reading: the settings from it on take their defaults.
+    const files::FileLines read = files::readLines(file, files::kPreferencesLinesRead);
+    if (!read.read()) return std::nullopt;
+    return files::parsePreferences(read.lines, version);
 }
 
 // Reads one version's file into the game's properties; a file that cannot be read
@@ -63,9 +64,10 @@ void App::SavePreferences() {
     app_f = platform::programFolder();
     f_prefs = app_f.empty() ? fs::path(files::kPreferencesFile11)
                             : app_f / std::string(files::kPreferencesFile11);
+    if (app_f.empty()) return files::reportWriteFailure(*this, f_prefs, {});
     std::error_code error;
-    if (!app_f.empty()) fs::create_directories(app_f, error);
-    if (app_f.empty() || !platform::writeFileAtomically(
-                             f_prefs, files::formatPreferences(files::Preferences::of(*this))))
-        files::reportWriteFailure(*this, f_prefs);
+    fs::create_directories(app_f, error);
+    const platform::WriteResult written = platform::writeFileAtomically(
+        f_prefs, files::formatPreferences(files::Preferences::of(*this)));
+    if (!written) files::reportWriteFailure(*this, f_prefs, written.reason);
 }

@@ -8,18 +8,23 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Saturating.h"
 #include "texts/Languages.h"
+#include "texts/quendaltexte.h"
 
 namespace files {
 
 SavedGameRead readSavedGameFile(const std::filesystem::path& file, Reading reading) {
-    const std::optional<std::vector<std::string>> lines = readLines(file, kSavedGameLinesRead);
-    if (!lines) return {};
-    std::optional<SavedGame> game = parseSavedGame(*lines, reading);
-    if (!game) return {ReadOutcome::NotValidFormat, {}};
-    return {ReadOutcome::Read, std::move(*game)};
+    // A first line that is no date line settles it: nothing more is read.
+    const FileLines lines = readLines(file, kSavedGameLinesRead, &isDateLine);
+    if (!lines.read())
+        return {ReadOutcome::Unreadable,
+                {},
+                lines.notPlainFile ? quendaltexte::NotAPlainFileText() : lines.error.message()};
+    std::optional<SavedGame> game = parseSavedGameFile(lines, reading);
+    if (!game) return {ReadOutcome::NotValidFormat, {}, {}};
+    return {ReadOutcome::Read, std::move(*game), {}};
 }
 
-bool writeSavedGameFile(const std::filesystem::path& file, const SavedGame& game) {
+platform::WriteResult writeSavedGameFile(const std::filesystem::path& file, const SavedGame& game) {
     return platform::writeFileAtomically(file, formatSavedGame(game));
 }
 
@@ -83,6 +88,14 @@ void applySavedGame(const SavedGame& g, Reading reading, App& app) {
     app.Sarokin = g.Sarokin;
     app.Millionaire = g.Millionaire;
     app.markNewGame();
+}
+
+HandedOver::HandedOver(App& app, std::size_t count) : app_(app) {
+    app_.SeveralDocuments = count > 1;
+}
+
+HandedOver::~HandedOver() {
+    app_.SeveralDocuments = false;
 }
 
 std::optional<std::string> refusalByName(const std::string& fileName) {

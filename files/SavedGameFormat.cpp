@@ -86,6 +86,31 @@ std::optional<SavedGame> parseSavedGame(const std::vector<std::string>& lines, R
     return game;
 }
 
+std::optional<SavedGame> parseSavedGameFile(const FileLines& file, Reading reading) {
+    if (file.overlong) return std::nullopt;
+    return parseSavedGame(file.lines, reading);
+}
+
+std::optional<SlotHeader> slotHeaderOf(const std::vector<std::string>& lines) {
+    const std::string_view first = lineAt(lines, 1);
+    if (!isDateLine(first)) return std::nullopt;
+    SlotHeader header;
+    header.Year = std::max<int64_t>(yearOfDateLine(first), 1859);
+    // The browser's month runs from the seventh character to the end of the line: a
+    // five-digit year shifts its "-" there and makes the month negative.
+    const int64_t month = platform::numberOfText(characters(first, 7, first.size()));
+    header.Month = month == 0 ? 1 : std::min<int64_t>(month, 12);
+    header.NameDerFirma = quotedText(lineAt(lines, 2));
+    header.NeuerOrt = portOfLine(lineAt(lines, 3));
+    header.ShipStatus = std::max<int64_t>(platform::numberOfText(lineAt(lines, 5)), 1);
+    return header;
+}
+
+std::optional<SlotHeader> slotHeaderOfFile(const FileLines& file) {
+    if (file.overlong) return std::nullopt;
+    return slotHeaderOf(file.lines);
+}
+
 bool isDateLine(std::string_view line) {
     return !line.empty() && line.front() == '#' && line.back() == '#';
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/LineReader.h"
+
 // The saved game as text: one value per line, 26 lines written, 43 read. Dates are
 // "#1860-03-15#", texts and ports stand between double quotes, flags are "#TRUE#" or
 // "#FALSE#". The file carries no version and no count of lines.
@@ -51,6 +53,28 @@ std::string formatSavedGame(const SavedGame& game);
 // is taken as it is: a missing line reads empty, a line without a number as 0, an
 // unknown port as Hong Kong. Both readers keep the month within 1 to 12.
 std::optional<SavedGame> parseSavedGame(const std::vector<std::string>& lines, Reading reading);
+
+// A file as read from disk: also nothing when one of its lines passed the bound, which
+// no game writes (a cut line would load a different value without a word).
+std::optional<SavedGame> parseSavedGameFile(const FileLines& file, Reading reading);
+
+// The first five lines of a saved game, normalised as the saved-games browser shows
+// them.
+struct SlotHeader {
+    int64_t Year = 0;   // at least 1859
+    int64_t Month = 0;  // 0 becomes 1, above 12 becomes 12; a negative one stays
+    std::string NameDerFirma;
+    int64_t NeuerOrt = 0;    // 0 Hong Kong to 6 Manila
+    int64_t ShipStatus = 1;  // at least 1
+
+    bool operator==(const SlotHeader&) const = default;
+};
+inline constexpr std::size_t kSlotHeaderLines = 5;
+
+// Nothing when the first line is no date line.
+std::optional<SlotHeader> slotHeaderOf(const std::vector<std::string>& lines);
+// Nothing either when one of the five lines passed the bound: the game would not load.
+std::optional<SlotHeader> slotHeaderOfFile(const FileLines& file);
 
 // ---- The single lines, for every reader of saved games ----
 

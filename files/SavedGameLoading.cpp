@@ -2,15 +2,15 @@
 // from a file the desktop hands over or that is dropped on the main window, or from
 // the open dialog.
 
-#include <QFileInfo>
-#include <QString>
 #include <system_error>
 
 #include "engine/App.h"
 #include "engine/TextCompare.h"
+#include "files/FileMessages.h"
 #include "files/ProgramFolders.h"
 #include "files/SavedGameFiles.h"
 #include "platform/core/Environment.h"
+#include "texts/Localization.h"
 #include "texts/quendaltexte.h"
 
 namespace fs = std::filesystem;
@@ -42,8 +42,10 @@ bool fileExists(const fs::path& file) {
     return fs::exists(file, error);
 }
 
-bool isReadable(const fs::path& file) {
-    return QFileInfo(QString::fromStdString(file.string())).isReadable();
+std::string notValidFormatText(const App& app, const fs::path& file) {
+    if (!app.SeveralDocuments) return quendaltexte::NotValidFormatText();
+    return texts::fillPlaceholder(quendaltexte::NotValidFormatNamedText(), "#FileName",
+                                  files::shownName(file));
 }
 
 // The toolbar's ship and cannon items follow the loaded offers and ship condition.
@@ -77,8 +79,8 @@ void load(App& app, files::Reading reading) {
     const auto nothingLoaded = [&app, &found] {
         if (!found.slot && app.Year == 0) app.NeuesSpiel();
     };
-    if (!found.file || found.file->empty() || !fileExists(*found.file) ||
-        (reading == files::Reading::Open && !isReadable(*found.file)))
+    // An empty slot is no file the player named: it loads nothing without a word.
+    if (!found.file || found.file->empty() || (found.slot && !fileExists(*found.file)))
         return nothingLoaded();
     const std::string name = found.file->filename().string();
     if (const std::optional<std::string> refusal = files::refusalByName(name)) {
@@ -86,8 +88,10 @@ void load(App& app, files::Reading reading) {
         return nothingLoaded();
     }
     const files::SavedGameRead read = files::readSavedGameFile(*found.file, reading);
+    if (read.outcome == files::ReadOutcome::Unreadable)
+        app.shell().showMessage(files::readFailedText(*found.file, read.reason));
     if (read.outcome == files::ReadOutcome::NotValidFormat)
-        app.shell().showMessage(quendaltexte::NotValidFormatText());
+        app.shell().showMessage(notValidFormatText(app, *found.file));
     if (read.outcome != files::ReadOutcome::Read) return nothingLoaded();
 
     files::applySavedGame(read.game, reading, app);

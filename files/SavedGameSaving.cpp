@@ -3,9 +3,9 @@
 
 #include "engine/App.h"
 #include "engine/TextCompare.h"
+#include "files/FileMessages.h"
 #include "files/ProgramFolders.h"
 #include "files/SavedGameFiles.h"
-#include "files/WriteFailure.h"
 
 namespace {
 
@@ -39,8 +39,10 @@ bool App::FileSaveMethod() {
         if (!chosen || chosen->empty()) return false;
         file = *chosen;
     }
-    if (!files::writeSavedGameFile(file, files::savedGameOf(*this))) {
-        files::reportWriteFailure(*this, file);
+    const platform::WriteResult written =
+        files::writeSavedGameFile(file, files::savedGameOf(*this));
+    if (!written) {
+        files::reportWriteFailure(*this, file, written.reason);
         return false;
     }
     dropEnding(NameOfSavedGame, ".quendal");

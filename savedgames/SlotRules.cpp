@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QString>
-#include <algorithm>
 #include <system_error>
 
 #include "engine/App.h"
@@ -10,7 +9,6 @@
 #include "files/LineReader.h"
 #include "files/ProgramFolders.h"
 #include "files/SavedGameFormat.h"
-#include "platform/core/Numbers.h"
 #include "texts/Languages.h"
 #include "texts/Schiffstexte.h"
 #include "texts/quendaltexte.h"
@@ -21,45 +19,23 @@ namespace savedgames {
 
 namespace {
 
-constexpr std::size_t kHeaderLines = 5;
 constexpr char kCR = '\r';
 
 QFileInfo infoOf(const fs::path& path) {
     return QFileInfo(QString::fromStdString(path.string()));
 }
 
-// The month runs from the seventh character to the end of the line: a five-digit year
-// shifts its "-" there and makes the month negative.
-int64_t monthOfHeader(const std::string& line) {
-    const int64_t month = line.size() > 6 ? platform::numberOfText(line.substr(6)) : 0;
-    if (month == 0) return 1;
-    return std::min<int64_t>(month, 12);
-}
-
 }  // namespace
-
-std::optional<SlotHeader> slotHeaderOf(const std::vector<std::string>& lines) {
-    const std::string first(files::lineAt(lines, 1));
-    if (!files::isDateLine(first)) return std::nullopt;
-    SlotHeader header;
-    header.Year = std::max<int64_t>(files::yearOfDateLine(first), 1859);
-    header.Month = monthOfHeader(first);
-    header.NameDerFirma = files::quotedText(files::lineAt(lines, 2));
-    header.NeuerOrt = files::portOfLine(files::lineAt(lines, 3));
-    header.ShipStatus = std::max<int64_t>(platform::numberOfText(files::lineAt(lines, 5)), 1);
-    return header;
-}
 
 SlotFile readSlotFile(const fs::path& file) {
     SlotFile slot;
     std::error_code error;
     slot.present = fs::exists(fs::symlink_status(file, error));
     if (!slot.present) return slot;
-    if (!infoOf(file).isReadable()) return slot;
-    const std::optional<std::vector<std::string>> lines = files::readLines(file, kHeaderLines);
-    if (!lines) return slot;
+    const files::FileLines lines = files::readLines(file, files::kSlotHeaderLines);
+    if (!lines.read()) return slot;
     slot.readable = true;
-    slot.header = slotHeaderOf(*lines);
+    slot.header = files::slotHeaderOfFile(lines);
     return slot;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "files/SavedGameFormat.h"
+
 class App;
 
 // What the saved-games browser knows of its six slots, without widgets: where the slot
@@ -15,19 +17,9 @@ namespace savedgames {
 
 inline constexpr int64_t kSlotCount = 6;
 
-// The first five lines of a slot file, normalised as the browser shows them.
-struct SlotHeader {
-    int64_t Year = 0;   // at least 1859
-    int64_t Month = 0;  // 0 becomes 1, above 12 becomes 12; a negative one stays
-    std::string NameDerFirma;
-    int64_t NeuerOrt = 0;    // 0 Hong Kong to 6 Manila
-    int64_t ShipStatus = 1;  // at least 1
-
-    bool operator==(const SlotHeader&) const = default;
-};
-
-// Nothing when the first line is no date line.
-std::optional<SlotHeader> slotHeaderOf(const std::vector<std::string>& lines);
+// The first five lines of a slot file, as the browser shows them.
+using files::SlotHeader;
+using files::slotHeaderOf;
 
 // One slot file as a scan finds it. A name that exists but cannot be read as a file (a
 // folder, a file without read permission, one deleted meanwhile) is present and

@@ -1,9 +1,8 @@
 #include "shell/Startup.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
-#include <QStringList>
 #include <QUrl>
 #include <exception>
 
@@ -11,6 +10,8 @@
 #include "engine/Menu.h"
 #include "engine/Version.h"
 #include "files/FileTypes.h"
+#include "files/SavedGameFiles.h"
+#include "platform/core/Folders.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DesktopQueries.h"
 #include "platform/widgets/PlayerEvents.h"
@@ -57,18 +58,20 @@ std::unique_ptr<App> _EarlyStartup() {
     return app;
 }
 
-std::vector<std::filesystem::path> documentArguments(const QStringList& arguments) {
+std::vector<std::filesystem::path> documentArguments(const std::vector<std::string>& arguments) {
     std::vector<std::filesystem::path> documents;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const QUrl url(argument);
-        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
-        if (!path.isEmpty()) documents.emplace_back(QFile::encodeName(path).toStdString());
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(argument));
+        const std::filesystem::path path =
+            url.isLocalFile() ? platform::localFileOf(url) : std::filesystem::path(argument);
+        if (!path.empty()) documents.push_back(path);
     }
     return documents;
 }
 
 void openDocuments(App& app, const std::vector<std::filesystem::path>& documents) {
+    const files::HandedOver handedOver(app, documents.size());
     for (const std::filesystem::path& document : documents)
         platform::guarded([&app, &document] { app.Event_OpenDocument(document); });
 }
@@ -101,7 +104,7 @@ int _Main(platform::Application& application) {
     // Documents named on the command line (a file manager opening saved games with the
     // program) are handed over one by one once the Open event has finished.
     const std::vector<std::filesystem::path> documents =
-        documentArguments(QCoreApplication::arguments());
+        documentArguments(application.nativeArguments());
     platform::runLater(&application, [&app, documents] {
         runOpenEvent(*app);
         openDocuments(*app, documents);

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
-
-#include <QStringList>
 
 class App;
 namespace platform {
@@ -27,10 +26,10 @@ std::unique_ptr<App> _EarlyStartup();
 // status 1 after its message; failures inside later events are reported one by one.
 void runOpenEvent(App& app);
 // The documents named on the command line (paths or file URLs), the program's own name
-// left out.
-std::vector<std::filesystem::path> documentArguments(const QStringList& arguments);
+// left out; the arguments are the system's bytes, and so are the paths.
+std::vector<std::filesystem::path> documentArguments(const std::vector<std::string>& arguments);
 // Hands them to App::Event_OpenDocument one by one; a failure of one is reported and
-// the next is still handed over.
+// the next is still handed over. With several, each message names its file.
 void openDocuments(App& app, const std::vector<std::filesystem::path>& documents);
 // The early start-up, then the event loop with the Open event at its start.
 int _Main(platform::Application& application);

@@ -34,7 +34,11 @@
     QUENDAL_TEXT(quendaltexte, SavedGmsTitleText, "Saved games") \
     QUENDAL_TEXT(quendaltexte, KanonenEinzahlwort1, "Cannon") \
     QUENDAL_TEXT(quendaltexte, WriteFailedText, "The file \"#FileName\" could not be written. Nothing was saved; an older file of that name is unchanged.") \
-    QUENDAL_TEXT(quendaltexte, AllFilesText, "All files")
+    QUENDAL_TEXT(quendaltexte, AllFilesText, "All files") \
+    QUENDAL_TEXT(quendaltexte, ReadFailedText, "The file \"#FileName\" could not be read. Nothing was loaded; the game is as it was.") \
+    QUENDAL_TEXT(quendaltexte, NotValidFormatNamedText, "The file \"#FileName\" has no valid format.") \
+    QUENDAL_TEXT(quendaltexte, FailureReasonText, "Reason: #Reason") \
+    QUENDAL_TEXT(quendaltexte, NotAPlainFileText, "It is no plain file.")
 
 // clang-format on
 

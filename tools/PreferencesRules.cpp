@@ -23,9 +23,10 @@ std::string replacedEnding(const std::string& name, std::string_view from, std::
 
 }  // namespace
 
-PreferencesDraft loadPreferences(const App& app) {
+PreferencesDraft loadPreferences(App& app) {
     PreferencesDraft draft;
-    draft.firmName = app.NameDerFirma;
+    // A loaded game may bring any characters in its name; the field takes it as typed.
+    draft.firmName = cleanFirmName(app, app.NameDerFirma);
     draft.longExtension = app.SaveLongExtension;
     draft.wndwSize = app.WndwSize;
     draft.oldWndwSize = app.WndwSize;

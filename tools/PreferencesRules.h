@@ -23,7 +23,7 @@ struct PreferencesDraft {
 
 inline constexpr std::size_t kFirmNameLength = 20;
 
-PreferencesDraft loadPreferences(const App& app);
+PreferencesDraft loadPreferences(App& app);
 
 // The firm-name field's text without CR, LF, U+2028 and U+2029: a name is one line.
 std::string withoutLineBreaks(const std::string& text);

@@ -195,7 +195,7 @@ void Voreinstellungen::buildControls() {
 }
 
 void Voreinstellungen::Event_Open() {
-    const App& app = App::instance();
+    App& app = App::instance();
     draft_ = tools::loadPreferences(app);
     EditField1().setText(QString::fromStdString(draft_.firmName));
     CheckBox1(0).setChecked(draft_.moneyLenderBug);

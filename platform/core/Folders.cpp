@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QUrl>
 
 #include <system_error>
 
@@ -79,19 +80,30 @@ bool moveToTrash(const std::filesystem::path& item) {
     return false;
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, const std::string& utf8) {
+std::filesystem::path localFileOf(const QUrl& url) {
+    if (!url.isLocalFile()) return {};
+    // toLocalFile() decodes the name as UTF-8 and loses the bytes that are none.
+    QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!url.host().isEmpty()) bytes.prepend("//" + url.host(QUrl::FullyEncoded).toLatin1());
+    return std::filesystem::path(bytes.toStdString());
+}
+
+WriteResult writeFileAtomically(const std::filesystem::path& file, const std::string& utf8) {
     QSaveFile out(toQt(file));
+    const auto failed = [&out] { return WriteResult{false, out.errorString().toStdString()}; };
     // Never fall back to writing the target in place: a failure must leave it whole.
     out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (!out.open(QIODevice::WriteOnly)) return failed();
     const auto size = static_cast<qint64>(utf8.size());
     // The data may sit in the write buffer until the commit, and Qt 6.4 commits even
     // when flushing it failed (a full disk): flush first and check.
     if (out.write(utf8.data(), size) != size || !out.flush()) {
+        const WriteResult result = failed();
         out.cancelWriting();
-        return false;
+        return result;
     }
-    return out.commit();
+    if (!out.commit()) return failed();
+    return {true, {}};
 }
 
 }  // namespace platform

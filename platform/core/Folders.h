@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class QUrl;
+
 // The desktop's special folders and the file operations that must not leave a
 // half-done result. Qt Core only, so the engine and the file formats can use it.
 namespace platform {
@@ -32,9 +34,21 @@ bool trashHolds(const std::string& name);
 // Moves a file or folder to the Trash; false when it could not be moved.
 bool moveToTrash(const std::filesystem::path& item);
 
+// The local file a URL names (a drop, a file URL on the command line), with the bytes
+// its percent-encoding gives: a name that is no valid UTF-8 keeps them. Empty when the
+// URL names no local file.
+std::filesystem::path localFileOf(const QUrl& url);
+
+// Whether a file was written, and when not, the system's reason for it.
+struct WriteResult {
+    bool written = false;
+    std::string reason;
+    explicit operator bool() const { return written; }
+};
+
 // Writes the text (already UTF-8, written byte for byte) to a temporary file in the
 // target's folder and renames it over the target only when everything was written.
-// Returns false, and leaves any old file untouched, when any step fails.
-bool writeFileAtomically(const std::filesystem::path& file, const std::string& utf8);
+// Not written, and any old file untouched, when any step fails.
+WriteResult writeFileAtomically(const std::filesystem::path& file, const std::string& utf8);
 
 }  // namespace platform

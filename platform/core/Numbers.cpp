@@ -96,7 +96,7 @@ int64_t numberOfText(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     const bool negative = i < text.size() && text[i] == '-';
-    if (negative) ++i;
+    if (i < text.size() && (negative || text[i] == '+')) ++i;
     // The fraction is cut off, so only the whole digits count.
     int64_t value = 0;
     for (; i < text.size() && isDigit(text[i]); ++i) {

@@ -21,9 +21,9 @@ struct LeadingNumber {
     int64_t whole = 0;
 };
 LeadingNumber readLeadingNumber(std::string_view text);
-// The number of a line of the game's files: leading blanks skipped, an optional minus,
-// digits and an optional fraction, cut toward zero; no plus, no exponent; 0 when the
-// text does not start with a number; saturated to the 64-bit range.
+// The number of a line of the game's files: leading blanks skipped, an optional sign,
+// digits and an optional fraction, cut toward zero; no exponent; 0 when the text does
+// not start with a number; saturated to the 64-bit range.
 int64_t numberOfText(std::string_view text);
 
 // The text form of a Double: the shortest form that reads back to the same value

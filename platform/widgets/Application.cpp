@@ -17,7 +17,9 @@ std::function<void(int)>& exitHandler() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+// QApplication has taken its own options out of argv by now.
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), nativeArguments_(argv, argv + argc) {
     installWindowRules();
 }
 

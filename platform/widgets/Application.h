@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 
@@ -30,6 +31,11 @@ class Application : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The command line as the system gave it, byte for byte, Qt's own options left out.
+    // arguments() decodes it as text and loses the bytes of a file name that is no
+    // valid UTF-8.
+    const std::vector<std::string>& nativeArguments() const { return nativeArguments_; }
+
     void setFatalPhase(bool on) { fatalPhase_ = on; }
     bool fatalPhase() const { return fatalPhase_; }
 
@@ -45,6 +51,7 @@ class Application : public QApplication {
 
   private:
     bool fatalPhase_ = false;
+    std::vector<std::string> nativeArguments_;
 };
 
 // The running platform::Application, or nullptr.

@@ -1,6 +1,8 @@
 // The bounded line reader every file reader goes through.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "FilesFixture.h"
 #include "files/LineReader.h"
+#include "files/SavedGameFormat.h"
 
 namespace {
 
@@ -51,15 +54,27 @@ TEST(LineReader, PiecesOfAnySizeGiveTheSameLines) {
     }
 }
 
-TEST(LineReader, KeepsAtMostTheLinesAskedForEachCutToFourKilobytes) {
+TEST(LineReader, KeepsAtMostTheLinesAskedAndStopsAtALineOverTheBound) {
+    const std::string bound(kMaxLineBytes, 'x');
+    // A line of exactly the bound is a line, with or without its end.
+    EXPECT_EQ(splitLines("a\n" + bound + "\nb\r\nc", 3), (Lines{"a", bound, "b"}));
+    EXPECT_EQ(splitLines(bound, 43), Lines{bound});
+    // One byte more, in one piece or many, and the reading ends before that line.
     const std::string huge(10 * 1024 * 1024, 'x');
-    const Lines lines = splitLines("a\n" + huge + "\nb\r\n" + huge + "y", 3);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "a");
-    EXPECT_EQ(lines[1], std::string(kMaxLineBytes, 'x'));
-    EXPECT_EQ(lines[2], "b");
-    EXPECT_EQ(splitLines(huge, 43), Lines{std::string(kMaxLineBytes, 'x')});
-    EXPECT_EQ(files::lineAt(lines, 3), "b");
+    for (const std::string& over : {bound + "y", huge}) {
+        for (std::size_t piece : {1u, 1000u, 5000u, 0u}) {
+            LineSplitter splitter(43);
+            const std::string text = "a\n\n" + over + "\nb\n";
+            const std::size_t size = piece == 0 ? text.size() : piece;
+            for (std::size_t at = 0; at < text.size(); at += size)
+                if (!splitter.feed(std::string_view(text).substr(at, size))) break;
+            EXPECT_TRUE(splitter.overlong()) << piece;
+            EXPECT_EQ(splitter.finish(), (Lines{"a", ""})) << piece;
+        }
+    }
+    EXPECT_EQ(splitLines("a\n" + huge, 1), Lines{"a"});  // enough lines before it
+    const Lines lines = splitLines("a\nb\nc", 3);
+    EXPECT_EQ(files::lineAt(lines, 3), "c");
     EXPECT_EQ(files::lineAt(lines, 4), "");
     EXPECT_EQ(files::lineAt(lines, 0), "");
 }
@@ -78,27 +93,87 @@ TEST(LineReader, BinaryJunkIsOnlyBytes) {
 
 class LineReaderFiles : public files_test::FilesTest {};
 
-TEST_F(LineReaderFiles, ReadsPlainFilesOnly) {
+TEST_F(LineReaderFiles, ReadsPlainFilesByTheirBytes) {
     const auto file = root() / "game.quendal";
     write(file, "one\r\ntwo\rthree");
-    EXPECT_EQ(files::readLines(file, 43), (Lines{"one", "two", "three"}));
-    EXPECT_EQ(files::readLines(file, 2), (Lines{"one", "two"}));
-    // A folder of that name, a missing file and a device are nothing to read.
-    std::filesystem::create_directory(root() / "folder.quendal");
-    EXPECT_EQ(files::readLines(root() / "folder.quendal", 43), std::nullopt);
-    EXPECT_EQ(files::readLines(root() / "missing.quendal", 43), std::nullopt);
-    EXPECT_EQ(files::readLines("/dev/zero", 43), std::nullopt);
+    EXPECT_EQ(files::readLines(file, 43).lines, (Lines{"one", "two", "three"}));
+    EXPECT_EQ(files::readLines(file, 2).lines, (Lines{"one", "two"}));
+    // A name that is no valid UTF-8 is read by its bytes.
+    const auto latin1 = root() / "Sp\xe9icherstand \xff.quendal";
+    write(latin1, "#1860-03-15#\n");
+    const files::FileLines read = files::readLines(latin1, 43);
+    EXPECT_TRUE(read.read());
+    EXPECT_EQ(read.lines, Lines{"#1860-03-15#"});
 }
 
-TEST_F(LineReaderFiles, AFileOfLongLinesCostsOnlyTheLinesKept) {
+struct FailureCase {
+    const char* name;
+    std::filesystem::path file;
+    std::errc reason;
+    bool notPlainFile;
+};
+
+// Whatever cannot be read carries the system's reason; pipes and devices are never read
+// (a pipe without a writer would block, a device feed bytes for ever).
+TEST_F(LineReaderFiles, WhatCannotBeReadSaysWhy) {
+    namespace fs = std::filesystem;
+    fs::create_directory(root() / "folder.quendal");
+    fs::create_symlink(root() / "loop-b.quendal", root() / "loop-a.quendal");
+    fs::create_symlink(root() / "loop-a.quendal", root() / "loop-b.quendal");
+    ASSERT_EQ(::mkfifo((root() / "pipe.quendal").c_str(), 0600), 0);
+    write(root() / "locked.quendal", "#1860-03-15#\n");
+    fs::permissions(root() / "locked.quendal", fs::perms::none);
+    std::vector<FailureCase> cases = {
+        {"missing", root() / "missing.quendal", std::errc::no_such_file_or_directory, false},
+        {"folder", root() / "folder.quendal", std::errc::is_a_directory, false},
+        {"loop of links", root() / "loop-a.quendal", std::errc::too_many_symbolic_link_levels,
+         false},
+        {"device", "/dev/zero", std::errc::operation_not_supported, true},
+        {"pipe", root() / "pipe.quendal", std::errc::operation_not_supported, true},
+    };
+    // The superuser reads every file.
+    if (::geteuid() != 0)
+        cases.push_back(
+            {"no permission", root() / "locked.quendal", std::errc::permission_denied, false});
+    for (const FailureCase& c : cases) {
+        const files::FileLines read = files::readLines(c.file, 43);
+        EXPECT_FALSE(read.read()) << c.name;
+        EXPECT_EQ(read.error, std::make_error_code(c.reason)) << c.name;
+        EXPECT_EQ(read.notPlainFile, c.notPlainFile) << c.name;
+        EXPECT_TRUE(read.lines.empty()) << c.name;
+    }
+}
+
+TEST_F(LineReaderFiles, AFileOfLongLinesCostsOnlyTheLinesBeforeThem) {
     const auto file = root() / "long.quendal";
-    write(file, std::string(3 * 1024 * 1024, '7') + "\n" + std::string(5000, '8') + "\nend\n");
-    const std::optional<Lines> lines = files::readLines(file, 43);
-    ASSERT_TRUE(lines);
-    ASSERT_EQ(lines->size(), 3u);
-    EXPECT_EQ((*lines)[0], std::string(kMaxLineBytes, '7'));
-    EXPECT_EQ((*lines)[1], std::string(kMaxLineBytes, '8'));
-    EXPECT_EQ((*lines)[2], "end");
+    write(file, "first\n" + std::string(kMaxLineBytes, '8') + "\n" +
+                    std::string(3 * 1024 * 1024, '7') + "\nend\n");
+    const files::FileLines read = files::readLines(file, 43);
+    ASSERT_TRUE(read.read());
+    EXPECT_TRUE(read.overlong);
+    EXPECT_EQ(read.lines, (Lines{"first", std::string(kMaxLineBytes, '8')}));
+}
+
+// A file without line ends, sparse and far larger than memory: only the bound is read.
+// Read to its end, it would take minutes and the test would time out.
+TEST_F(LineReaderFiles, AHugeFileWithoutLineEndsIsReadOnlyToTheBound) {
+    const auto file = root() / "huge.quendal";
+    write(file, "#1860");
+    std::filesystem::resize_file(file, std::uintmax_t{64} << 30);
+    const files::FileLines read = files::readLines(file, 43);
+    EXPECT_TRUE(read.read());
+    EXPECT_TRUE(read.overlong);
+    EXPECT_TRUE(read.lines.empty());
+}
+
+// The first line settles whether the rest is read at all.
+TEST_F(LineReaderFiles, AFirstLineThatFailsItsTestEndsTheReading) {
+    const auto file = root() / "notes.txt";
+    write(file, "Dear diary\n#1860-03-15#\n\"Jade\"\n");
+    EXPECT_EQ(files::readLines(file, 43, &files::isDateLine).lines, Lines{"Dear diary"});
+    write(file, "#1860-03-15#\n\"Jade\"\n");
+    EXPECT_EQ(files::readLines(file, 43, &files::isDateLine).lines,
+              (Lines{"#1860-03-15#", "\"Jade\""}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // Opening and importing saved games, and documents handed over by the desktop.
 
+#include <unistd.h>
+
+#include <system_error>
+
 #include "FilesFixture.h"
 #include "files/SavedGameFiles.h"
 
@@ -12,6 +16,12 @@ const std::string kNotValid = "This file has no valid format.";
 const std::string kIWork = "Sorry, Quendal can't handle iWork files!";
 const std::string kApplication =
     "Sorry, at this point you shouldn't select an OS X application file!";
+
+std::string readFailed(const fs::path& file, std::errc reason) {
+    return "The file \"" + file.string() +
+           "\" could not be read. Nothing was loaded; the game is as it was.\nReason: " +
+           std::make_error_code(reason).message();
+}
 
 // A saved game of this shape: March 1860 in Batavia, a damaged ship, no offers.
 std::vector<std::string> gameLines(const std::string& date = "#1860-03-15#",
@@ -195,8 +205,12 @@ TEST_F(Loading, ALoadThatLoadsNothingChangesNothing) {
         std::vector<std::string> messages;
     } cases[] = {
         {"cancelled", std::nullopt, {}},
-        {"missing", root() / "gone.quendal", {}},
-        {"a folder", root() / "folder.quendal", {}},
+        {"missing",
+         root() / "gone.quendal",
+         {readFailed(root() / "gone.quendal", std::errc::no_such_file_or_directory)}},
+        {"a folder",
+         root() / "folder.quendal",
+         {readFailed(root() / "folder.quendal", std::errc::is_a_directory)}},
         {"not a saved game", root() / "notes.txt", {kNotValid}},
         {"iWork", game("Plan.NUMBERS"), {kIWork}},
         {"application", game("Tool.App"), {kApplication}},
@@ -274,17 +288,37 @@ TEST_F(Loading, EveryLineEndStyleLoadsTheSameGame) {
     }
 }
 
-TEST_F(Loading, AHostileFileLoadsWithinItsBounds) {
-    auto lines = gameLines();
-    lines[1] = "\"" + std::string(10 * 1024 * 1024, 'N') + "\"";
-    lines[21] = std::string(5000, '9');
-    dialogAnswers(game("hostile.quendal", lines));
-    app.FileOpenMethod();
-    // The line is cut to 4096 bytes: its quote and 4095 letters, the last taken as the
-    // closing quote.
-    EXPECT_EQ(app.NameDerFirma, std::string(4094, 'N'));
-    EXPECT_EQ(app.Zahlen(0), std::numeric_limits<int64_t>::max());
-    EXPECT_EQ(app.Sarokin, 14);
+// No game writes a line over the bound: such a file is refused, not loaded cut.
+TEST_F(Loading, AFileWithALineOverTheBoundIsRefused) {
+    const std::pair<std::size_t, std::string> cases[] = {
+        {1, "\"" + std::string(10 * 1024 * 1024, 'N') + "\""},
+        {21, std::string(5000, ' ') + "777"},
+        {0, "#1860-03-15" + std::string(5000, ' ') + "#"},
+    };
+    for (const auto& [index, line] : cases) {
+        auto lines = gameLines();
+        lines[index] = line;
+        shell.messages.clear();
+        dialogAnswers(game("hostile.quendal", lines));
+        app.FileOpenMethod();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{kNotValid}) << index;
+        expectUntouched();
+    }
+}
+
+// A file without line ends, far larger than memory and sparse: refused from the bound
+// it is read to. Read to its end, it would take minutes and the test would time out.
+TEST_F(Loading, AHugeFileWithoutLineEndsIsRefusedAtOnce) {
+    for (const char* start : {"#1860", "Dear diary"}) {
+        const fs::path file = root() / "huge.quendal";
+        write(file, start);
+        fs::resize_file(file, std::uintmax_t{64} << 30);
+        shell.messages.clear();
+        dialogAnswers(file);
+        app.FileOpenMethod();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{kNotValid}) << start;
+        expectUntouched();
+    }
 }
 
 // A game saved and loaded again, through both endings: the same game one month later.
@@ -341,6 +375,59 @@ TEST_F(Documents, IWorkDocumentsAndApplicationsAreRefusedByName) {
         expectUntouched();
         EXPECT_FALSE(app.DontAskForSavegame);
     }
+}
+
+// Whatever cannot be read gets one message with the file's name and the system's
+// reason, and the game stays as it was.
+TEST_F(Documents, ADocumentThatCannotBeReadSaysWhy) {
+    fs::create_directory(root() / "folder.quendal");
+    fs::create_symlink(root() / "loop-b.quendal", root() / "loop-a.quendal");
+    fs::create_symlink(root() / "loop-a.quendal", root() / "loop-b.quendal");
+    const fs::path locked = game("locked.quendal");
+    fs::permissions(locked, fs::perms::none);
+    std::vector<std::pair<fs::path, std::string>> cases = {
+        {root() / "gone.quendal",
+         readFailed(root() / "gone.quendal", std::errc::no_such_file_or_directory)},
+        {root() / "folder.quendal",
+         readFailed(root() / "folder.quendal", std::errc::is_a_directory)},
+        {root() / "loop-a.quendal",
+         readFailed(root() / "loop-a.quendal", std::errc::too_many_symbolic_link_levels)},
+        {"/dev/zero",
+         "The file \"/dev/zero\" could not be read. Nothing was loaded; the game is as it "
+         "was.\nReason: It is no plain file."},
+    };
+    if (::geteuid() != 0)  // the superuser reads every file
+        cases.emplace_back(locked, readFailed(locked, std::errc::permission_denied));
+    for (const auto& [file, message] : cases) {
+        shell.messages.clear();
+        app.Event_OpenDocument(file);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{message}) << file;
+        expectUntouched();
+        EXPECT_FALSE(app.DontAskForSavegame);
+    }
+}
+
+// The name's bytes as the system gives them, whatever their encoding.
+TEST_F(Documents, ANameThatIsNoValidUtf8IsOpened) {
+    app.Event_OpenDocument(game("Fahrt nach \xe9\xff.quendal"));
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(app.NameDerFirma, "Dent & Co");
+}
+
+// Of several files handed over at once, the refused one is named.
+TEST_F(Documents, OfSeveralTheRefusedFileIsNamed) {
+    write(root() / "notes.txt", "Dear diary\n");
+    {
+        const files::HandedOver several(app, 2);
+        app.Event_OpenDocument(root() / "notes.txt");
+    }
+    EXPECT_FALSE(app.SeveralDocuments);
+    app.Event_OpenDocument(root() / "notes.txt");
+    EXPECT_EQ(shell.messages,
+              (std::vector<std::string>{
+                  "The file \"" + (root() / "notes.txt").string() + "\" has no valid format.",
+                  kNotValid}));
+    expectUntouched();
 }
 
 TEST_F(Documents, AnyOtherNameIsReadAsASavedGame) {

@@ -2,6 +2,7 @@
 
 #include "FilesFixture.h"
 #include "engine/DmgWndwModule.h"
+#include "engine/Menu.h"
 #include "files/Preferences.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(PreferencesFiles, NoFileOrNoFolderKeepsTheStartValues) {
     EXPECT_EQ(app.PathtosavedGames, "/made/at/start");
     write(file11(), "");
     app.ReadPreferencesPre();
-    EXPECT_EQ(app.PathtosavedGames, "");  // an empty file is a file: line 3 reads empty
+    EXPECT_EQ(app.PathtosavedGames, "/made/at/start");  // an empty file holds no path
     // A file in the place of the program folder.
     fs::remove_all(program());
     write(program(), "not a folder");
@@ -117,7 +118,7 @@ struct LineCase {
     const char* name;
     std::vector<std::string> lines;
     const char* key;
-    files::PreferenceValue value;
+    std::optional<files::PreferenceValue> value;  // none: the setting keeps its default
 };
 
 TEST(PreferencesParse, EachLineByItsForm) {
@@ -129,26 +130,73 @@ TEST(PreferencesParse, EachLineByItsForm) {
     };
     const LineCase cases[] = {
         {"a fraction", full, "PathtoSavedGmsVar", int64_t{1}},
-        {"letters", with(2, "abc"), "PathtoSavedGmsVar", int64_t{0}},
+        {"letters", with(2, "abc"), "PathtoSavedGmsVar", std::nullopt},
+        {"blanks and a plus", with(2, " +1"), "PathtoSavedGmsVar", int64_t{1}},
         {"flag any case", full, "Geldgeberfehler", true},
         {"flag mixed case", full, "SaveLongExtension", true},
-        {"a digit is no flag", with(4, "1"), "Geldgeberfehler", false},
-        {"another word", with(5, "yes"), "SaveLongExtension", false},
+        {"false any case", with(5, "FALSE"), "SaveLongExtension", false},
+        {"a digit is no flag", with(4, "1"), "Geldgeberfehler", std::nullopt},
+        {"another word", with(5, "yes"), "SaveLongExtension", std::nullopt},
         {"capital flag", full, "ShowSplashScreenVar", true},
         {"page 5", with(6, "5"), "LastPrefsTbVar", int64_t{0}},
         {"page -1", with(6, "-1"), "LastPrefsTbVar", int64_t{0}},
         {"page 1", full, "LastPrefsTbVar", int64_t{1}},
+        {"page +1", with(6, "+1"), "LastPrefsTbVar", int64_t{1}},
         {"negative size", with(7, "-4"), "ShTsize", int64_t{-4}},
-        {"a path as it is", with(3, "  Not available yet "), "PathtosavedGames",
-         std::string("  Not available yet ")},
-        {"three lines", {"1", "0", "/p"}, "ShowSplashScreenVar", false},
-        {"three lines, size", {"1", "0", "/p"}, "ShTsize", int64_t{0}},
-        {"nothing", {}, "PathtosavedGames", std::string()},
+        {"size +3", with(7, "+3"), "ShTsize", int64_t{3}},
+        {"a path as it is", with(3, "/home/q/ Saved  Games "), "PathtosavedGames",
+         std::string("/home/q/ Saved  Games ")},
+        {"not available yet", with(3, "Not available yet"), "PathtosavedGames", std::nullopt},
+        {"an empty path", with(3, ""), "PathtosavedGames", std::nullopt},
+        {"a relative path", with(3, "Saved Games"), "PathtosavedGames", std::nullopt},
+        {"three lines", {"1", "0", "/p"}, "ShowSplashScreenVar", std::nullopt},
+        {"three lines, size", {"1", "0", "/p"}, "ShTsize", std::nullopt},
+        {"nothing", {}, "PathtosavedGames", std::nullopt},
     };
     for (const LineCase& c : cases)
         EXPECT_EQ(parsePreferences(c.lines, PreferencesVersion::V11).value(c.key), c.value)
             << c.name;
     EXPECT_EQ(parsePreferences(full, PreferencesVersion::V11).value("WndwSize"), std::nullopt);
+}
+
+// A damaged file never switches off saving: what it does not hold takes its default,
+// the saved-games path the one the folder check found, and the file written at the
+// close is whole again.
+TEST_F(PreferencesFiles, ADamagedFileStartsAGameThatCanSaveAndOpen) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"two lines", "1\n0\n"},
+        {"junk", "\x01\xff junk\r\n\n\nmaybe\n" + std::string(5000, 'x') + "\n"},
+    };
+    Menu menu;
+    app.MenuBar = &menu;
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(program());
+        write(file11(), text);
+        app.PathtosavedGames.clear();
+        app.Programmstart = true;
+        app.FldrsCheckedApp = false;
+        app.CheckFoldersExternal();
+        app.ReadPreferencesPre();
+        app.Programmstart = false;
+        const fs::path savedGames = program() / "Saved Games";
+        EXPECT_EQ(app.PathtosavedGames, savedGames.string());
+        app.Event_EnableMenuItems();
+        EXPECT_TRUE(menu.item("FileOpenMenu").Enabled);
+        EXPECT_TRUE(menu.item("FilesaveMenu").Enabled);
+        app.AboutToSaveaGame = true;
+        app.SelectedSlot = 2;
+        EXPECT_TRUE(app.FileSaveMethod());
+        EXPECT_TRUE(fs::exists(savedGames / "2.quendal"));
+        const int64_t savedMonth = app.Month;
+        app.FileOpenMethod();  // the slot comes back, one month on
+        EXPECT_EQ(app.Month, savedMonth + 1);
+        app.SavePreferences();
+        EXPECT_EQ(read(file11()), "1\n0\n" + savedGames.string() + "\nfalse\nfalse\n0\n0\nFalse\n");
+    }
+    app.MenuBar = nullptr;
+    EXPECT_TRUE(shell.messages.empty());
 }
 
 TEST_F(PreferencesFiles, AFileThatCannotBeWrittenSaysSoOnce) {

@@ -75,6 +75,12 @@ SavedGame sampleGame() {
     return g;
 }
 
+std::string joinedLines(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
 TEST(SavedGameFormat, ReadsTheSampleLineByLine) {
     for (Reading reading : {Reading::Open, Reading::Import}) {
         const std::optional<SavedGame> game = parseSavedGame(sampleLines(), reading);
@@ -149,6 +155,40 @@ TEST(SavedGameFormat, OnlyTheFirstLineCanRefuseAFile) {
     }
 }
 
+// No game writes a line over the bound: a cut line would load a different value
+// without a word (a cash line of blanks and 777 would load 0).
+TEST(SavedGameFormat, ALineOverTheBoundRefusesTheFile) {
+    const std::string blanks(files::kMaxLineBytes, ' ');
+    const std::pair<std::size_t, std::string> cases[] = {
+        {22, blanks + "777"},
+        {1, "#1860-03-15" + blanks + "#"},
+        {2, "\"" + std::string(files::kMaxLineBytes, 'J') + "\""},
+        {43, std::string(files::kMaxLineBytes + 1, '#')},
+    };
+    for (const auto& [number, line] : cases) {
+        Lines lines = sampleLines();
+        lines.resize(files::kSavedGameLinesRead);
+        lines[number - 1] = line;
+        std::string text;
+        for (const std::string& each : lines) text += each + "\r\n";
+        files::LineSplitter splitter(files::kSavedGameLinesRead);
+        splitter.feed(text);
+        files::FileLines file;
+        file.overlong = splitter.overlong();
+        file.lines = splitter.finish();
+        EXPECT_TRUE(file.overlong) << number;
+        for (Reading reading : {Reading::Open, Reading::Import})
+            EXPECT_EQ(files::parseSavedGameFile(file, reading), std::nullopt) << number;
+    }
+    // A line of exactly the bound is a line.
+    Lines lines = sampleLines();
+    lines[21] = std::string(files::kMaxLineBytes - 3, ' ') + "777";
+    files::FileLines file;
+    file.lines = files::splitLines(joinedLines(lines), files::kSavedGameLinesRead);
+    ASSERT_TRUE(files::parseSavedGameFile(file, Reading::Open));
+    EXPECT_EQ(files::parseSavedGameFile(file, Reading::Open)->Bargeld, 777);
+}
+
 struct DateCase {
     const char* line;
     int64_t openYear, openMonth, importYear, importMonth;
@@ -156,11 +196,19 @@ struct DateCase {
 
 TEST(SavedGameFormat, TheOpenRepairsTheDateAndBothKeepTheMonthAMonth) {
     const DateCase cases[] = {
-        {"#1860-03-15#", 1860, 3, 1860, 3},   {"#1850-03-15#", 1859, 3, 1850, 3},
-        {"#1860-00-15#", 1860, 1, 1860, 1},   {"#1860-13-15#", 1860, 12, 1860, 12},
-        {"#1860--5-15#", 1860, 1, 1860, 1},   {"#1860-99-15#", 1860, 12, 1860, 12},
-        {"#2031-12-15#", 2031, 12, 2031, 12}, {"#18#", 1859, 1, 18, 1},
+        {"#1860-03-15#", 1860, 3, 1860, 3},
+        {"#1850-03-15#", 1859, 3, 1850, 3},
+        {"#1860-00-15#", 1860, 1, 1860, 1},
+        {"#1860-13-15#", 1860, 12, 1860, 12},
+        {"#1860--5-15#", 1860, 1, 1860, 1},
+        {"#1860-99-15#", 1860, 12, 1860, 12},
+        {"#2031-12-15#", 2031, 12, 2031, 12},
+        {"#18#", 1859, 1, 18, 1},
         {"#-999-07-15#", 1859, 7, -999, 7},
+        {"#1860-+5-15#", 1860, 5, 1860, 5},
+        {"#+860-03-15#", 1859, 3, 860, 3},
+        // Characters, not bytes: the month stays in its place after a non-ASCII one.
+        {"#18\u00e90-05-15#", 1859, 5, 18, 5},
     };
     for (const DateCase& c : cases) {
         const auto open = parseSavedGame({c.line}, Reading::Open);
@@ -195,7 +243,11 @@ TEST(SavedGameFormat, NumbersAreReadByOneRule) {
         {"\t7x", 7},
         {"#TRUE#", 0},
         {"", 0},
-        {"+5", 0},
+        {"+5", 5},
+        {"+500", 500},
+        {" +12.9", 12},
+        {"+-5", 0},
+        {"-+5", 0},
         {"1e5", 1},
         {"-", 0},
         {".5", 0},

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <system_error>
 
 #include "FilesFixture.h"
 #include "files/ProgramFolders.h"
@@ -125,9 +126,12 @@ TEST_F(Saving, AFailedWriteShowsOneMessageAndKeepsTheOldFile) {
     app.FileSaveMethod();
     const fs::path missing = documents() / "Quendal Remake" / "0.quendal";
     ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_EQ(shell.messages[0], "The file \"" + missing.string() +
-                                     "\" could not be written. Nothing was saved; an older file "
-                                     "of that name is unchanged.");
+    // The system's reason follows on a line of its own.
+    EXPECT_EQ(shell.messages[0],
+              "The file \"" + missing.string() +
+                  "\" could not be written. Nothing was saved; an older file "
+                  "of that name is unchanged.\nReason: " +
+                  std::make_error_code(std::errc::no_such_file_or_directory).message());
     EXPECT_EQ(app.NameOfSavedGame, "Trade.quendal");
 }
 

@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  SlotHeader{1859, 1, "", 0, 99}},
                       HeaderCase{
                           "only the date line", {"#1862-11-15#"}, SlotHeader{1862, 11, "", 0, 1}},
+                      HeaderCase{"signs as the numbers take them",
+                                 {"#1860-+02-15#", "\"J\"", "\"Naga\"", "0", "+40"},
+                                 SlotHeader{1860, 2, "J", 3, 40}},
+                      // Characters, not bytes: the month is the loader's May.
+                      HeaderCase{"a non-ASCII character in the date",
+                                 {"#18\u00e90-05-15#", "\"J\"", "\"Bata\"", "0", "50"},
+                                 SlotHeader{1859, 5, "J", 5, 50}},
                       HeaderCase{"no date line", {"1860-01-15", "\"Jade\""}, std::nullopt},
                       HeaderCase{"empty file", {}, std::nullopt}));
 
@@ -88,6 +95,12 @@ TEST_F(SlotFiles, PresentReadableAndHeaderAreToldApart) {
     const auto folderSlot = savedgames::readSlotFile(folder / "2.quendal");
     EXPECT_TRUE(folderSlot.present);
     EXPECT_FALSE(folderSlot.readable);
+
+    // A header line over the bound: the game would not load, so it has no header.
+    write(folder / "4.quendal", "#1861-05-15#\n\"" + std::string(5000, 'J') + "\"\n");
+    const auto overlong = savedgames::readSlotFile(folder / "4.quendal");
+    EXPECT_TRUE(overlong.present && overlong.readable);
+    EXPECT_FALSE(overlong.header);
 
     EXPECT_FALSE(savedgames::readSlotFile(folder / "3.quendal").present);
     EXPECT_EQ(savedgames::slotFolder(7), savedgames::slotFolder(0));

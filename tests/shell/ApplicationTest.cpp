@@ -130,6 +130,9 @@ TEST_F(Application, DocumentsOnTheCommandLineAreOpenedAfterTheStart) {
     EXPECT_EQ(documentArguments({"quendal", "/games/a.quendal", "file:///games/b%20c.qdl"}),
               (std::vector<std::filesystem::path>{"/games/a.quendal", "/games/b c.qdl"}));
     EXPECT_TRUE(documentArguments({"quendal"}).empty());
+    // Names are the system's bytes, valid UTF-8 or not, also percent-encoded in a URL.
+    EXPECT_EQ(documentArguments({"quendal", "/games/Fahrt \xe9.quendal", "file:///g/%FF%20x.qdl"}),
+              (std::vector<std::filesystem::path>{"/games/Fahrt \xe9.quendal", "/g/\xff x.qdl"}));
 
     start();
     const std::filesystem::path game =

@@ -69,7 +69,7 @@ TEST_F(TextConstants, ModulesOfThisSubsystemAreComplete) {
         {"Monatsnamen", 24},
         {"Ortsnamentexte", 11},
         {"GeldTexte", 24},
-        {"quendaltexte", 28},
+        {"quendaltexte", 32},
         {"Hilfetexte", 5},
         {"ZebulorKonstanten", 19},
         {"ZebulorBerichtsModul", 15},

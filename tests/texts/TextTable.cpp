@@ -341,6 +341,13 @@ const std::vector<TextRow>& allTexts() {
          "The file \"#FileName\" could not be written. Nothing was saved; an older file of that "
          "name is unchanged."},
         {&quendaltexte::AllFilesText, "quendaltexte.AllFilesText", "All files"},
+        {&quendaltexte::ReadFailedText, "quendaltexte.ReadFailedText",
+         "The file \"#FileName\" could not be read. Nothing was loaded; the game is as it was."},
+        {&quendaltexte::NotValidFormatNamedText, "quendaltexte.NotValidFormatNamedText",
+         "The file \"#FileName\" has no valid format."},
+        {&quendaltexte::FailureReasonText, "quendaltexte.FailureReasonText", "Reason: #Reason"},
+        {&quendaltexte::NotAPlainFileText, "quendaltexte.NotAPlainFileText",
+         "It is no plain file."},
         {&Piratentexte::NumberOfShipsTextMore, "Piratentexte.NumberOfShipsTextMore",
          "#NumberOfPirates ships attacking, Quendal!"},
         {&Piratentexte::YourOrdersText, "Piratentexte.YourOrdersText", "Your orders are to:"},

@@ -86,6 +86,16 @@ TEST_F(ApplyingPreferences, TheDraftStartsFromTheGameState) {
     EXPECT_EQ(draft.oldWndwSize, 1);
 }
 
+// A loaded game's name may hold any character: the field gets it cleaned as if typed,
+// so OK never takes a control character into the firm name.
+TEST_F(ApplyingPreferences, ALoadedNameIsCleanedAsATypedOne) {
+    app.NameDerFirma = "Old\x01 \x1b[2JFirm\t\x7f\u2028";
+    PreferencesDraft draft = tools::loadPreferences(app);
+    EXPECT_EQ(draft.firmName, "Old [2JFirm");
+    tools::writePreferences(app, draft);
+    EXPECT_EQ(app.NameDerFirma, "Old [2JFirm");
+}
+
 TEST_F(ApplyingPreferences, OkWritesTheStateAndTheFileWhateverTheNoticeSaid) {
     DmgWndwModule::DmgWndwVar(1) = true;
     PreferencesDraft draft = tools::loadPreferences(app);

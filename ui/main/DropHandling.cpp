@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <system_error>
 
 #include "engine/App.h"
 #include "files/FileTypes.h"
@@ -24,11 +23,12 @@ void dropSavedGames(App& app, const std::vector<std::filesystem::path>& files,
         App& app;
         ~AskAgain() { app.DontAskForSavegame = false; }
     } askAgain{app};
+    const files::HandedOver handedOver(
+        app, static_cast<std::size_t>(std::count_if(
+                 files.begin(), files.end(), [](const auto& file) { return !file.empty(); })));
     for (const std::filesystem::path& file : files) {
         if (file.empty()) continue;
         app.app_f = file;
-        std::error_code error;
-        if (!std::filesystem::exists(file, error)) continue;
         if (const std::optional<std::string> refusal =
                 files::refusalByName(file.filename().string())) {
             app.shell().showMessage(*refusal);

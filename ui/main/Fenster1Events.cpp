@@ -10,6 +10,7 @@
 
 #include "engine/App.h"
 #include "platform/core/Environment.h"
+#include "platform/core/Folders.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "shell/Pictures.h"
@@ -24,8 +25,7 @@ std::vector<std::filesystem::path> droppedFiles(const QMimeData* data) {
     std::vector<std::filesystem::path> files;
     if (!data) return files;
     // An entry that carries no file stays in the list as an empty path, to be passed over.
-    for (const QUrl& url : data->urls())
-        files.emplace_back(url.isLocalFile() ? url.toLocalFile().toStdString() : std::string());
+    for (const QUrl& url : data->urls()) files.push_back(platform::localFileOf(url));
     return files;
 }
 

@@ -38,11 +38,12 @@ class DropTest : public EngineTest {
         bool dontAsk;
         bool aboutToSave;
         std::size_t messagesBefore;
+        bool several;
     };
     mainwindow::OpenStep recorder() {
         return [this] {
             opened.push_back({app.DontAskForSavegameStr, app.DontAskForSavegame,
-                              app.AboutToSaveaGame, shell.messages.size()});
+                              app.AboutToSaveaGame, shell.messages.size(), app.SeveralDocuments});
         };
     }
 
@@ -52,27 +53,32 @@ class DropTest : public EngineTest {
 
 TEST_F(DropTest, MixedFilesAreHandledInTheOrderOfTheDrag) {
     const fs::path game = file("Game One.quendal");
+    const fs::path gone = missing("gone.qdl");
     const fs::path keynote = file("keynote");
     const fs::path second = file("second.QDL");
     app.AboutToSaveaGame = true;
-    mainwindow::dropSavedGames(
-        app,
-        {game, file("Plan.pages"), folder("Tool.App"), missing("gone.qdl"), fs::path(),
-         file("Notes.KEY"), keynote, file("Report.Numbers"), second},
-        recorder());
-    ASSERT_EQ(opened.size(), 3u);
+    mainwindow::dropSavedGames(app,
+                               {game, file("Plan.pages"), folder("Tool.App"), gone, fs::path(),
+                                file("Notes.KEY"), keynote, file("Report.Numbers"), second},
+                               recorder());
+    // A missing file goes to the open step too, which tells the player why it fails.
+    ASSERT_EQ(opened.size(), 4u);
     EXPECT_EQ(opened[0].path, game.string());
-    EXPECT_EQ(opened[1].path, keynote.string());
-    EXPECT_EQ(opened[2].path, second.string());
+    EXPECT_EQ(opened[1].path, gone.string());
+    EXPECT_EQ(opened[2].path, keynote.string());
+    EXPECT_EQ(opened[3].path, second.string());
     // Each message comes at its place between the openings.
     EXPECT_EQ(opened[0].messagesBefore, 0u);
-    EXPECT_EQ(opened[1].messagesBefore, 3u);
-    EXPECT_EQ(opened[2].messagesBefore, 4u);
+    EXPECT_EQ(opened[1].messagesBefore, 2u);
+    EXPECT_EQ(opened[2].messagesBefore, 3u);
+    EXPECT_EQ(opened[3].messagesBefore, 4u);
     EXPECT_EQ(shell.messages, (std::vector<std::string>{kIWork, kApplication, kIWork, kIWork}));
     for (const Opened& o : opened) {
         EXPECT_TRUE(o.dontAsk);
         EXPECT_FALSE(o.aboutToSave);
+        EXPECT_TRUE(o.several);  // each message names its file
     }
+    EXPECT_FALSE(app.SeveralDocuments);
     EXPECT_FALSE(app.DontAskForSavegame);
     EXPECT_FALSE(app.AboutToSaveaGame);
     EXPECT_EQ(app.app_f, second);
@@ -80,11 +86,17 @@ TEST_F(DropTest, MixedFilesAreHandledInTheOrderOfTheDrag) {
 
 TEST_F(DropTest, RefusedFilesNeverReachTheOpenStep) {
     app.AboutToSaveaGame = true;
-    mainwindow::dropSavedGames(app, {file("a.pages"), missing("b.quendal")}, recorder());
+    mainwindow::dropSavedGames(app, {file("a.pages"), missing("b.pages"), fs::path()}, recorder());
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(shell.messages, std::vector<std::string>{kIWork});
+    EXPECT_EQ(shell.messages, (std::vector<std::string>{kIWork, kIWork}));
     EXPECT_TRUE(app.AboutToSaveaGame);
     EXPECT_FALSE(app.DontAskForSavegame);
+}
+
+TEST_F(DropTest, OneFileIsNotNamedInItsMessages) {
+    mainwindow::dropSavedGames(app, {fs::path(), file("one.quendal"), fs::path()}, recorder());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(opened[0].several);
 }
 
 TEST_F(DropTest, AFailedOpenStillAsksAgainNextTime) {
