@@ -1,15 +1,190 @@
 #include "platform/widgets/KeyboardFocus.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+
+#include "platform/widgets/MainWindow.h"
+#include "platform/widgets/PlayerEvents.h"
+#include "platform/widgets/WindowRules.h"
+#include "platform/widgets/WindowSlot.h"
+#include "platform/widgets/X11Window.h"
 
 namespace platform {
 
-void giveKeyboardBack(QWidget* window, QWidget* control) {
-    if (!window || !window->isVisible()) return;
-    // Focus given to a control of an inactive window waits there for the activation.
-    if (control && control->window() == window && control->isVisible() && control->isEnabled())
-        control->setFocus(Qt::ActiveWindowFocusReason);
-    window->activateWindow();
+namespace {
+
+QWidget* widgetOf(const QWindow* handle) {
+    if (!handle) return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowHandle() == handle) return window;
+    return nullptr;
+}
+
+// The window this one stands on: the one the desktop keeps it with (which the rules may
+// have changed), else its parent's window.
+QWidget* ownerOf(const QWidget* window) {
+    if (const QWindow* handle = window->windowHandle())
+        if (QWidget* owner = widgetOf(handle->transientParent())) return owner;
+    return window->parentWidget() ? window->parentWidget()->window() : nullptr;
+}
+
+// The first window from this one down its owners that stays, else the main window.
+QWidget* stayingOwner(QWidget* window) {
+    for (QWidget* w = window; w; w = ownerOf(w))
+        if (!isGoingAway(w)) return w;
+    QWidget* main = mainWindow();
+    return main && !isGoingAway(main) ? main : nullptr;
+}
+
+QWidget* topmostModal() {
+    const std::vector<QWidget*> modal = openModalWindows();
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it)
+        if (!isGoingAway(*it)) return *it;
+    return nullptr;
+}
+
+// What a modal window remembers of the window it opened on: the keyboard goes back
+// there, to that control, when it closes.
+class OpenedOn : public QObject {
+  public:
+    OpenedOn(QWidget* modal, QWidget* owner)
+        : QObject(modal), owner(owner), control(owner ? owner->focusWidget() : nullptr) {
+        setObjectName(kName);
+    }
+    static OpenedOn* of(const QWidget* modal) {
+        return static_cast<OpenedOn*>(
+            modal->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    }
+
+    QPointer<QWidget> owner;
+    QPointer<QWidget> control;
+
+  private:
+    static constexpr const char* kName = "quendalOpenedOn";
+};
+
+// The desktop keeps the modal window with another owner; its widget parent stays (a
+// new parent would hide it and end its modal loop). Qt's modality follows the native
+// window's transient parent, so the new owner is the one blocked.
+void moveTo(QWidget* modal, QWidget* owner) {
+    QWindow* handle = modal->windowHandle();
+    if (!handle || !owner || !owner->windowHandle() ||
+        handle->transientParent() == owner->windowHandle())
+        return;
+    handle->setTransientParent(owner->windowHandle());
+    x11::setTransientFor(modal, owner);
+    if (OpenedOn* opened = OpenedOn::of(modal)) {
+        opened->owner = owner;
+        opened->control = owner->focusWidget();
+    }
+}
+
+// The keyboard to the window the player is in now: the topmost modal window, else the
+// window given, on the control given.
+void giveKeyboard(QWidget* fallback, QWidget* control) {
+    if (!gameIsActive()) return;
+    QWidget* target = topmostModal();
+    if (!target) target = fallback ? stayingOwner(fallback) : mainWindow();
+    if (!target || !target->isVisible() || target->isMinimized()) return;
+    if (control && control->window() == target && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::ActiveWindowFocusReason);  // waits there for the activation
+    target->raise();
+    target->activateWindow();
+}
+
+void giveKeyboardLater(QWidget* fallback, QWidget* control) {
+    // Once the window is shown and its opener's code is done: the topmost modal window
+    // at that moment wins.
+    runLater(qApp, [fallback = QPointer<QWidget>(fallback), control = QPointer<QWidget>(control)] {
+        giveKeyboard(fallback, control);
+    });
+}
+
+void shown(QWidget* window) {
+    window->setProperty(detail::kWindowClosed, QVariant());
+    if (!window->isModal()) return;
+    QWidget* owner = ownerOf(window);
+    if (owner && isGoingAway(owner)) {
+        owner = stayingOwner(owner);
+        moveTo(window, owner);
+    }
+    delete OpenedOn::of(window);
+    new OpenedOn(window, owner);
+    if (gameIsActive()) giveKeyboardLater(owner, nullptr);
+}
+
+void hidden(QWidget* window) {
+    // What stood on it belongs to the window under it now.
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && other->isModal() && ownerOf(other) == window)
+            moveTo(other, stayingOwner(window));
+    if (!window->isModal() || !gameIsActive()) return;
+    // At once: a window that the closing code opens next asks for the keyboard after
+    // this, and the window manager hears of both in that order.
+    const OpenedOn* opened = OpenedOn::of(window);
+    giveKeyboard(opened ? opened->owner.data() : ownerOf(window),
+                 opened ? opened->control.data() : nullptr);
+}
+
+// The player clicked a window a modal window blocks: the keyboard goes on to the modal one.
+void activated(QWindow* active) {
+    const QWidget* window = widgetOf(active);
+    const QWidget* modal = topmostModal();
+    if (window && modal && blocks(modal, window)) giveKeyboardLater(nullptr, nullptr);
+}
+
+class KeyboardRules : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() ||
+            !isRuledWindow(watched))
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        guarded([&] { type == QEvent::Show ? shown(window) : hidden(window); });
+        return false;
+    }
+};
+
+}  // namespace
+
+void installKeyboardRules() {
+    static bool installed = false;
+    if (installed || !qApp) return;
+    installed = true;
+    qApp->installEventFilter(new KeyboardRules(qApp));
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                     [](QWindow* active) { guarded([active] { activated(active); }); });
+}
+
+QWidget* windowThePlayerIsIn() {
+    if (QWidget* modal = topmostModal()) return modal;
+    if (QWidget* main = mainWindow(); main && !isGoingAway(main)) return main;
+    return QApplication::activeWindow();
+}
+
+bool gameIsActive() {
+    return x11::activeWindow() != x11::ActiveWindow::Another;
+}
+
+bool blocks(const QWidget* modal, const QWidget* window) {
+    if (!modal || !window || modal == window || !modal->isModal()) return false;
+    for (const QWidget* owner = ownerOf(window); owner; owner = ownerOf(owner))
+        if (owner == modal) return false;  // it stands on the modal window
+    if (modal->windowModality() == Qt::ApplicationModal) return true;
+    for (const QWidget* owner = ownerOf(modal); owner; owner = ownerOf(owner))
+        if (owner == window) return true;
+    return false;
+}
+
+bool isGoingAway(const QWidget* window) {
+    return !window->isVisible() || window->property(detail::kWindowClosed).toBool();
 }
 
 }  // namespace platform

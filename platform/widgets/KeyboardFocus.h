@@ -2,12 +2,42 @@
 
 class QWidget;
 
+// Who has the keyboard around modal windows (sheets, dialogs, message boxes). Window
+// managers hand it to some window of their own choice when a window opens or closes,
+// often the main window, which a sheet still blocks: Return and Escape then reach
+// nothing. One set of rules, installed with the window rules (WindowRules.h), keeps it
+// where the player is:
+// - a modal window is the active window once it has opened, with the keyboard on the
+//   control it gives it (else its first control);
+// - a modal window whose owner closes or hides (or that opens on one) belongs to the
+//   topmost window that stays, else to the main window;
+// - when a modal window closes, the keyboard goes to the topmost modal window still open,
+//   else to the window it stood on and the control that had it when it opened;
+// - a window a modal window blocks that becomes active (the player clicked it) hands the
+//   keyboard to the topmost modal window and brings it to the front.
+// Each only while the game is the active application: a window that opens or closes
+// while the player works in another program never takes the keyboard from it.
 namespace platform {
 
-// Gives the keyboard back to the window the player was in before a modal window over it
-// closed, and within it to the control that had it (nullptr: the one the window keeps).
-// Desktops hand it to some other window, often the main window, which a sheet still
-// blocks: Return and Escape would then reach nothing. A hidden window is left alone.
-void giveKeyboardBack(QWidget* window, QWidget* control = nullptr);
+// Once per program; the window rules install them, and so does every sheet and message
+// box, so that they hold in any QApplication.
+void installKeyboardRules();
+
+// The window a message box or modal window opened now belongs to: the topmost open
+// modal window that stays (neither closing nor hidden), else the main window, else the
+// active window.
+QWidget* windowThePlayerIsIn();
+
+// True unless the player works in another program. Where the desktop cannot tell
+// (no X11), true.
+bool gameIsActive();
+
+// True when the open modal `modal` keeps the player from `window` (its owner, or an
+// owner of its owner; every other window for an application-modal one).
+bool blocks(const QWidget* modal, const QWidget* window);
+
+// True from the moment the window's close was accepted (WindowSlot's closing) until it
+// is hidden, and while hidden: no window belongs to it then.
+bool isGoingAway(const QWidget* window);
 
 }  // namespace platform

@@ -5,14 +5,12 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QString>
 
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/KeyboardFocus.h"
-#include "platform/widgets/MainWindow.h"
 
 namespace platform {
 
@@ -20,12 +18,6 @@ namespace {
 std::function<void(const std::string&)>& handler() {
     static std::function<void(const std::string&)> h;
     return h;
-}
-
-// The window the player is in: the topmost modal window, else the main window.
-QWidget* ownerWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return mainWindow() ? mainWindow() : QApplication::activeWindow();
 }
 
 // The window manager writes the title beside its icon and buttons, often in bold: a box
@@ -72,10 +64,10 @@ void messageBox(const std::string& text) {
         handler()(text);
         return;
     }
-    const QPointer<QWidget> owner = ownerWindow();
-    const QPointer<QWidget> control = owner ? owner->focusWidget() : nullptr;
-    showBox(owner, text);
-    giveKeyboardBack(owner, control);
+    // The keyboard rules (KeyboardFocus.h) give it the keyboard and, once it closed,
+    // give the keyboard back.
+    installKeyboardRules();
+    showBox(windowThePlayerIsIn(), text);
 }
 
 }  // namespace platform

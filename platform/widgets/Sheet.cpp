@@ -41,6 +41,7 @@ QPoint sheetPosition(const QWidget* window, int sheetWidth, int titleHeight) {
 Sheet::Sheet(QSize contentSize, QWidget* parent) : QDialog(parent ? parent : mainWindow()) {
     setFixedSize(contentSize);
     setSizeGripEnabled(false);
+    installKeyboardRules();
 }
 
 void Sheet::setDefaultButton(QPushButton* button) {
@@ -166,9 +167,6 @@ void Sheet::showEvent(QShowEvent* event) {
 void Sheet::hideEvent(QHideEvent* event) {
     QCoreApplication::instance()->removeEventFilter(this);
     QDialog::hideEvent(event);
-    // The player was in this sheet or a box over it: the keyboard goes to the window under.
-    if (isModal() && !event->spontaneous() && parentWidget())
-        giveKeyboardBack(parentWidget()->window());
 }
 
 void Sheet::resizeEvent(QResizeEvent* event) {

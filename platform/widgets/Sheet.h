@@ -22,7 +22,7 @@
 // - A window that needs other rules overrides pressDefault() and pressCancel().
 // - No push button is an auto-default button, so focus never moves the default.
 // Code that closes the sheet (close(), accept(), reject(), done()) always closes it.
-// A modal sheet that closes gives the keyboard back to the window it stood on.
+// Who has the keyboard as a sheet opens and closes: KeyboardFocus.h.
 //
 // Placement: a sheet of the main window stands centred on it horizontally with its
 // frame's top at the top of the main window's content (below the toolbar), at every

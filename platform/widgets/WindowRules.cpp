@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/ScreenPlace.h"
@@ -17,21 +19,6 @@ namespace {
 
 // Set once a shown window has been checked with its window manager's frame.
 constexpr const char* kPlacedFramed = "quendalPlacedFramed";
-
-bool isPlacedWindow(const QObject* object) {
-    if (!object->isWidgetType()) return false;
-    const auto* widget = static_cast<const QWidget*>(object);
-    if (!widget->isWindow()) return false;
-    switch (widget->windowType()) {
-        case Qt::Window:
-        case Qt::Dialog:
-        case Qt::Sheet:
-        case Qt::Tool:
-            return true;
-        default:
-            return false;
-    }
-}
 
 int modalDepth(const QWidget* window) {
     int depth = 0;
@@ -48,9 +35,14 @@ bool anyModalMinimized() {
     return std::any_of(modal.begin(), modal.end(), [](QWidget* w) { return w->isMinimized(); });
 }
 
-void restoreLater() {
-    runLater(qApp, [] { restoreHiddenModalWindows(); });
+bool mainWindowShown() {
+    const QWidget* main = mainWindow();
+    return main && main->isVisible() && !main->isMinimized();
 }
+
+// How long a window manager may take to minimise a window's owner or dialogs with it
+// (one request, but a state change a window).
+constexpr int kMinimiseSettleMs = 300;
 
 class WindowRules : public QObject {
   public:
@@ -62,7 +54,7 @@ class WindowRules : public QObject {
         if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::Move &&
             type != QEvent::Paint && type != QEvent::WindowStateChange)
             return false;
-        if (!isPlacedWindow(watched)) return false;
+        if (!isRuledWindow(watched)) return false;
         auto* window = static_cast<QWidget*>(watched);
         switch (type) {
             case QEvent::Show:
@@ -88,27 +80,54 @@ class WindowRules : public QObject {
     }
 
   private:
-    static void stateChanged(const QWidget* window) {
-        if (!anyModalMinimized()) return;
-        const QWidget* main = mainWindow();
-        const bool mainHidden = !main || !main->isVisible() || main->isMinimized();
-        // Minimised with the main window, or the main window (or any other) came back.
-        if (mainHidden || !window->isMinimized()) restoreLater();
+    static void stateChanged(QWidget* window) {
+        if (window == mainWindow()) {
+            // The player brought the game back: its modal windows come with it.
+            if (mainWindowShown()) runLater(qApp, [] { restoreHiddenModalWindows(); });
+            return;
+        }
+        if (!window->isModal() || !window->isMinimized()) return;
+        // A modal window minimised alone would leave the game waiting on a window the
+        // player cannot reach; minimised with the main window (window managers minimise
+        // a dialog with its owner, and some an owner with its dialogs), the game stays
+        // minimised. Which one it was shows once the window manager is done.
+        QTimer::singleShot(kMinimiseSettleMs, window, [] {
+            guarded([] {
+                if (mainWindowShown()) restoreHiddenModalWindows();
+            });
+        });
     }
 };
 
 void mainWindowActivated(QWindow* active) {
     const QWidget* main = mainWindow();
-    if (active && main && main->windowHandle() == active && anyModalMinimized()) restoreLater();
+    if (active && main && main->windowHandle() == active && anyModalMinimized())
+        runLater(qApp, [] { restoreHiddenModalWindows(); });
 }
 
 }  // namespace
+
+bool isRuledWindow(const QObject* object) {
+    if (!object->isWidgetType()) return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    if (!widget->isWindow()) return false;
+    switch (widget->windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+            return true;
+        default:  // menus, tooltips and the like
+            return false;
+    }
+}
 
 void installWindowRules() {
     static bool installed = false;
     if (installed || !qApp) return;
     installed = true;
     qApp->installEventFilter(new WindowRules(qApp));
+    installKeyboardRules();
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &mainWindowActivated);
 }
 
@@ -122,18 +141,14 @@ std::vector<QWidget*> openModalWindows() {
 }
 
 void restoreHiddenModalWindows() {
-    if (!anyModalMinimized()) return;
-    const auto restore = [](QWidget* window) {
-        if (window->isMinimized())
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    };
-    if (QWidget* main = mainWindow(); main && main->isVisible()) restore(main);
+    if (!anyModalMinimized() || !mainWindowShown()) return;
     const std::vector<QWidget*> modal = openModalWindows();
     for (QWidget* window : modal) {
-        restore(window);
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
     }
-    modal.back()->activateWindow();
+    if (gameIsActive()) modal.back()->activateWindow();
 }
 
 }  // namespace platform

@@ -13,19 +13,26 @@ class QWidget;
 // - on X11 its title bar asks for exactly the buttons of its frame (writeTitleBarHints,
 //   TitleBar.h) as it is shown;
 // - a modal window is never left minimised with nothing of the program to finish it:
-//   when the window manager minimises it together with the main window (some minimise
-//   a dialog's whole program), or the main window comes back or becomes active while
-//   it is minimised, the main window and every open modal window are brought back.
+//   minimised on its own while the main window is shown, it comes back; minimised with
+//   the main window (window managers minimise a dialog with its owner), it stays so
+//   until the player brings the main window back, and then every modal window comes
+//   back with it in its stacking order, the topmost with the keyboard;
+// - who has the keyboard around modal windows: KeyboardFocus.h.
 namespace platform {
 
 void installWindowRules();
+
+// True for the top-level windows the rules apply to: windows, dialogs and tool windows,
+// not menus or tooltips.
+bool isRuledWindow(const QObject* object);
 
 // The open modal windows, each after the window it stands on (a message box after its
 // sheet), so that raising them in order keeps each above the one it blocks.
 std::vector<QWidget*> openModalWindows();
 
-// Brings back the minimised main window and open modal windows; the topmost modal
-// window becomes active. Nothing when no open modal window is minimised.
+// Brings back the open modal windows, each raised over the one it stands on; the
+// topmost becomes active. Nothing when none is minimised, or while the main window is
+// minimised or hidden.
 void restoreHiddenModalWindows();
 
 }  // namespace platform

@@ -40,6 +40,7 @@ bool closeFromWindowManager(const QWidget* window, const QEvent* event) {
 void CloseWatcher::report() {
     if (reported_) return;
     reported_ = true;
+    window_->setProperty(kWindowClosed, true);
     if (onClosed_) onClosed_();
 }
 

@@ -65,8 +65,36 @@ void setTransientFor(QWidget* window, QWidget* over) {
     if (id != 0) change(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, {&id, 1});
 }
 
+ActiveWindow activeWindow() {
+    xcb_connection_t* c = connection();
+    if (!c) return ActiveWindow::Unknown;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    if (!screen) return ActiveWindow::Unknown;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, screen->root, atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    ActiveWindow answer = ActiveWindow::Unknown;
+    if (reply && xcb_get_property_value_length(reply) == 4) {
+        uint32_t id = 0;
+        std::memcpy(&id, xcb_get_property_value(reply), 4);
+        // Every window this connection made carries its resource base.
+        if (id == 0)
+            answer = ActiveWindow::Nobody;
+        else if ((id & ~setup->resource_id_mask) == setup->resource_id_base)
+            answer = ActiveWindow::Ours;
+        else
+            answer = ActiveWindow::Another;
+    }
+    std::free(reply);
+    return answer;
+}
+
 #else
 
+ActiveWindow activeWindow() {
+    return ActiveWindow::Unknown;
+}
 void writeProperty(QWidget*, const char*, std::span<const uint32_t>) {}
 void setTransientFor(QWidget*, QWidget*) {}
 

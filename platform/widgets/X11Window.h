@@ -18,4 +18,10 @@ void writeProperty(QWidget* window, const char* name, std::span<const uint32_t> 
 // with the whole program again, as Qt has it.
 void setTransientFor(QWidget* window, QWidget* over);
 
+// Whose window the window manager has made the active one (the root's
+// _NET_ACTIVE_WINDOW): none, one of this program's, another program's, or unknown (not
+// on X11, or a window manager that does not say).
+enum class ActiveWindow { Unknown, Nobody, Ours, Another };
+ActiveWindow activeWindow();
+
 }  // namespace platform::x11

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -179,15 +180,27 @@ TEST_F(Stacking, FloatingWindowsStandAboveTheMainWindowAndBelowEveryModalWindow)
     EXPECT_TRUE(platform::windowsToRaise(nullptr).empty());
 }
 
-TEST_F(Stacking, AModalWindowMinimisedWithTheMainWindowComesBackWithIt) {
+// Window managers minimise a dialog with its owner: the player minimised the game, and it
+// stays so until the player brings the main window back.
+TEST_F(Stacking, AModalWindowMinimisedWithTheMainWindowStaysUntilTheMainWindowComesBack) {
     platform::Sheet sheet(QSize(200, 100));
     sheet.showWithin();
     main.showMinimized();
     sheet.showMinimized();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(sheet.isMinimized());
-    EXPECT_FALSE(main.isMinimized());
+    QTest::qWait(600);  // longer than the window manager is given to minimise both
+    EXPECT_TRUE(sheet.isMinimized());
+    EXPECT_TRUE(main.isMinimized());
+    main.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet.isMinimized(); }));
     EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST_F(Stacking, AModalWindowMinimisedAloneComesBack) {
+    platform::Sheet sheet(QSize(200, 100));
+    sheet.showWithin();
+    sheet.showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet.isMinimized(); }));
+    EXPECT_FALSE(main.isMinimized());
 }
 
 TEST_F(Stacking, AMinimisedModalWindowComesBackWhenTheMainWindowIsActivated) {
@@ -195,12 +208,11 @@ TEST_F(Stacking, AMinimisedModalWindowComesBackWhenTheMainWindowIsActivated) {
     sheet.showWithin();
     sheet.showMinimized();  // its own minimise button: the main window stays
     main.activateWindow();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(sheet.isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet.isMinimized(); }));
     // Nothing to bring back without a modal window.
     sheet.close();
     main.showMinimized();
-    QCoreApplication::processEvents();
+    QTest::qWait(400);
     EXPECT_TRUE(main.isMinimized());
 }
 
