@@ -7,10 +7,12 @@ set -euo pipefail
 # test validates the desktop entry and builds the MIME database of the saved-game type;
 # qt6-translations-l10n: Qt's own texts (file dialogs, standard buttons, context menus) in
 # the game's language, loaded at start-up and tested; libxcb1-dev and pkg-config: the
-# windows' window-manager hints that Qt does not write are written on X11 through xcb.
+# windows' window-manager hints that Qt does not write are written on X11 through xcb;
+# xvfb, openbox and libxcb-xtest0-dev: the window-manager tests run the game on an X
+# server of their own under a real window manager and type through the server (XTEST).
 packages=(cmake clang g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core libclang-rt-14-dev desktop-file-utils shared-mime-info
-          qt6-translations-l10n libxcb1-dev pkg-config "$@")
+          qt6-translations-l10n libxcb1-dev pkg-config xvfb openbox libxcb-xtest0-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

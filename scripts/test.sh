@@ -10,4 +10,5 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUENDAL_SANITIZE=ON -DQUENDA
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 cmake --build build/asan -j "$(nproc)"
 cd build/asan
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+# The window-manager tests fail here, rather than skip, when Xvfb or openbox is missing.
+QUENDAL_REQUIRE_WINDOW_MANAGER=1 ctest --output-on-failure -j "$(nproc)" --timeout 300

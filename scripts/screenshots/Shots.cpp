@@ -9,6 +9,8 @@
 #include "engine/App.h"
 #include "engine/Shell.h"
 #include "moneylender/ElderMorrekBorrowTextWndw.h"
+#include "shell/Startup.h"
+#include "shell/WindowOpeners.h"
 #include "texts/Cheats.h"
 #include "texts/Reisetexte.h"
 
@@ -48,7 +50,44 @@ void encounter(App& app, int64_t ships) {
     if (app.WndwSize >= 0 && app.WndwSize <= 2) app.shell().showModal(variants[app.WndwSize]);
 }
 
+void prepareGame(App& app) {
+    app.ShipsHold = 150;
+    app.Zahlen(0) = 24500;
+    app.Zahlen(1) = 3;
+    app.Zahlen(2) = 1800;
+    const int64_t aboard[] = {12, 40, 5, 0};
+    const int64_t stored[] = {0, 120, 0, 15};
+    for (int64_t good = 0; good < 4; ++good) {
+        app.Statistik0(good) = aboard[good];
+        app.Statistik1(good) = stored[good];
+    }
+    app.Nachricht = 4;
+    app.NeuerOrt = 0;
+    app.CompradorZeigenachricht();
+    app.aktualisieren();
+}
+
 }  // namespace
+
+std::unique_ptr<App> startPreparedGame(const std::function<void()>& afterEarlyStartup) {
+    std::unique_ptr<App> app = _EarlyStartup();
+    if (afterEarlyStartup) afterEarlyStartup();
+    // The first game starts without asking: the new-game dialog confirms, the
+    // moneylender's question and Sarokin's demand on arrival are declined.
+    shell::setModalOpener(Window::NeuesSpielFenster640, [app = app.get()] {
+        app->Startenmit = 0;
+        app->NameDerFirma = "Jardine Matheson";
+        app->au = true;
+        app->NeuesSpielErgebnis = NewGameResult::OK;
+    });
+    shell::setModalOpener(Window::Donatewindow, [] {});
+    shell::setModalOpener(Window::EreignisfensterDialog, [] {});
+    shell::setEventMessageOpener([] {});
+    runOpenEvent(*app);
+    shell::registerAllWindows();
+    prepareGame(*app);
+    return app;
+}
 
 // One row per window: its name (the file name of its pictures) and how the game opens
 // it from a running game in Hong Kong (see prepareGame). A new window adds its row.

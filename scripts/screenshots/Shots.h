@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class App;
@@ -13,3 +14,10 @@ struct Shot {
 };
 
 const std::vector<Shot>& shots();
+
+// The game the windows open from, started as the program starts it (the window openers
+// of every folder, the Open event) with the first game begun without asking, then some
+// months on, in Hong Kong, with cash, cargo and a stocked warehouse and the comprador's
+// report shown. `afterEarlyStartup` runs once the desktop queries are installed (to
+// replace one). Inside the application object, before its event loop.
+std::unique_ptr<App> startPreparedGame(const std::function<void()>& afterEarlyStartup = {});

@@ -26,8 +26,6 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Application.h"
-#include "shell/Startup.h"
-#include "shell/WindowOpeners.h"
 
 namespace {
 
@@ -63,24 +61,6 @@ platform::ScreenSize screenFor(int sizeClass) {
         default:
             return {1920, 1160};
     }
-}
-
-// A game some months on, in Hong Kong, with cash, cargo and a stocked warehouse.
-void prepareGame(App& app) {
-    app.ShipsHold = 150;
-    app.Zahlen(0) = 24500;
-    app.Zahlen(1) = 3;
-    app.Zahlen(2) = 1800;
-    const int64_t aboard[] = {12, 40, 5, 0};
-    const int64_t stored[] = {0, 120, 0, 15};
-    for (int64_t good = 0; good < 4; ++good) {
-        app.Statistik0(good) = aboard[good];
-        app.Statistik1(good) = stored[good];
-    }
-    app.Nachricht = 4;
-    app.NeuerOrt = 0;
-    app.CompradorZeigenachricht();
-    app.aktualisieren();
 }
 
 // Every visible window but menus and tooltips, frames included.
@@ -144,27 +124,12 @@ int main(int argc, char** argv) {
     }
 
     platform::random().seed(1860);
-    std::unique_ptr<App> app = _EarlyStartup();
-    if (options.value("size") != QLatin1String("screen")) {
-        const platform::ScreenSize screen = screenFor(options.value("size").toInt());
-        platform::setMainScreenQuery([screen] { return screen; });
-    }
-    // The first game starts without asking: the new-game dialog confirms, the
-    // moneylender's question is declined.
-    shell::setModalOpener(Window::NeuesSpielFenster640, [&app] {
-        app->Startenmit = 0;
-        app->NameDerFirma = "Jardine Matheson";
-        app->au = true;
-        app->NeuesSpielErgebnis = NewGameResult::OK;
+    std::unique_ptr<App> app = startPreparedGame([&options] {
+        if (options.value("size") != QLatin1String("screen")) {
+            const platform::ScreenSize screen = screenFor(options.value("size").toInt());
+            platform::setMainScreenQuery([screen] { return screen; });
+        }
     });
-    // Sarokin's demand at the first arrival: refused.
-    shell::setModalOpener(Window::Donatewindow, [] {});
-    shell::setModalOpener(Window::EreignisfensterDialog, [] {});
-    shell::setModalOpener(Window::Donatewindow, [] {});  // Sarokin's demand on arrival
-    shell::setEventMessageOpener([] {});
-    runOpenEvent(*app);
-    shell::registerAllWindows();
-    prepareGame(*app);
 
     const QString file = options.value("out");
     QTimer::singleShot(options.value("settle").toInt(), [file] { takeAndEnd(file); });

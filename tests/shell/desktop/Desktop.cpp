@@ -1,0 +1,300 @@
+#include "Desktop.h"
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/App.h"
+#include "engine/Shell.h"
+#include "platform/widgets/MainWindow.h"
+#include "screenshots/Shots.h"
+#include "shell/WindowFrames.h"
+
+namespace quendal_test::desktop {
+
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name) {
+    xcb_connection_t* c = connection();
+    if (!c) return XCB_ATOM_NONE;
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+// The window manager's frame around a client window: its ancestor just below the root.
+uint32_t frameOf(uint32_t window) {
+    xcb_connection_t* c = connection();
+    const uint32_t root = rootWindow();
+    while (c && window != 0) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        const uint32_t parent = tree ? tree->parent : 0;
+        std::free(tree);
+        if (parent == root || parent == 0) return window;
+        window = parent;
+    }
+    return 0;
+}
+
+bool isShownWindow(const QWidget* widget) {
+    if (!widget->isWindow() || !widget->isVisible()) return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+std::string describe(const QWidget* widget) {
+    if (!widget) return "nothing";
+    std::string name = widget->metaObject()->className();
+    if (!widget->objectName().isEmpty()) name += " " + widget->objectName().toStdString();
+    return name;
+}
+
+// Calls `act` once, queued, after the first Show of a window `matches` accepts: inside the
+// modal loop of a window shown modally.
+class ShowWatch : public QObject {
+  public:
+    ShowWatch(std::function<bool(const QWidget&)> matches, std::function<void(QWidget&)> act)
+        : matches_(std::move(matches)), act_(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || seen) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !widget->isWindow() || !matches_(*widget)) return false;
+        seen = true;
+        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
+            if (window) act_(*window);
+            done = true;
+        });
+        return false;
+    }
+
+    bool seen = false;
+    bool done = false;
+
+  private:
+    std::function<bool(const QWidget&)> matches_;
+    std::function<void(QWidget&)> act_;
+};
+
+App& game() {
+    App* app = App::find();
+    if (!app) throw std::logic_error("the game has not started");
+    return *app;
+}
+
+// How the game opens the window of a row of the frame table: as the picture taker does.
+// The encounter window opens on the attackers of its first picture.
+const Shot* shotOf(const std::string& window) {
+    const std::string name = window == "Piratenfenster" ? "Piratenfenster1Ship" : window;
+    for (const Shot& shot : shots())
+        if (name == shot.name) return &shot;
+    return nullptr;
+}
+
+// Closes every window but the main window, without waiting for the window manager.
+void closeOtherWindows() {
+    QWidget* main = platform::mainWindow();
+    for (int round = 0; round < 5; ++round) {
+        bool any = false;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window == main || !isShownWindow(window)) continue;
+            any = true;
+            window->close();
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+                dialog->reject();
+            if (window->isVisible()) window->hide();
+        }
+        QCoreApplication::processEvents();
+        if (!any) break;
+    }
+}
+
+}  // namespace
+
+bool windowManagerRuns(std::chrono::milliseconds deadline) {
+    return QTest::qWaitFor(
+        [] {
+            const auto check = xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK");
+            return check && !check->empty() && check->front() != 0;
+        },
+        static_cast<int>(deadline.count()));
+}
+
+std::optional<std::vector<uint32_t>> xProperty(uint32_t window, const char* name) {
+    xcb_connection_t* c = connection();
+    const xcb_atom_t property = atom(name);
+    if (!c || property == XCB_ATOM_NONE || window == 0) return std::nullopt;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    std::optional<std::vector<uint32_t>> values;
+    if (reply && reply->type != XCB_ATOM_NONE && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.emplace(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+uint32_t rootWindow() {
+    xcb_connection_t* c = connection();
+    if (!c) return 0;
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+uint32_t xWindowOf(const QWidget& window) {
+    const QWindow* handle = window.window()->windowHandle();
+    return handle ? static_cast<uint32_t>(handle->winId()) : 0;
+}
+
+uint32_t activeXWindow() {
+    const auto active = xProperty(rootWindow(), "_NET_ACTIVE_WINDOW");
+    return active && !active->empty() ? active->front() : 0;
+}
+
+bool isActive(const QWidget& window) {
+    const QWindow* handle = window.window()->windowHandle();
+    if (!handle || QGuiApplication::focusWindow() != handle) return false;
+    const uint32_t client = xWindowOf(window);
+    const uint32_t active = activeXWindow();
+    return active != 0 && (active == client || active == frameOf(client));
+}
+
+bool becomesActive(const QWidget& window) {
+    return QTest::qWaitFor([&] { return isActive(window); },
+                           static_cast<int>(std::chrono::milliseconds(kSettle).count()));
+}
+
+std::string keyboardOwner() {
+    std::ostringstream out;
+    out << "Qt's active window: " << describe(QApplication::activeWindow())
+        << ", its focused control: " << describe(QApplication::focusWidget());
+    const uint32_t active = activeXWindow();
+    const QWidget* named = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const uint32_t client = xWindowOf(*window);
+        if (client != 0 && (client == active || frameOf(client) == active)) named = window;
+    }
+    out << ", the window manager's active window: "
+        << (named    ? describe(named)
+            : active ? "a window of no game window"
+                     : "none");
+    return out.str();
+}
+
+void pressKey(Qt::Key key) {
+    xcb_connection_t* c = connection();
+    ASSERT_NE(c, nullptr);
+    const uint32_t wanted = key == Qt::Key_Escape ? 0xff1b : key == Qt::Key_Enter ? 0xff8d : 0xff0d;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* mapping =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, count), nullptr);
+    ASSERT_NE(mapping, nullptr);
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
+    const int perCode = mapping->keysyms_per_keycode;
+    uint8_t code = 0;
+    for (int i = 0; i < count * perCode && code == 0; ++i)
+        if (syms[i] == wanted) code = static_cast<uint8_t>(first + i / perCode);
+    std::free(mapping);
+    ASSERT_NE(code, 0) << "no key code for the key";
+    xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+std::vector<std::string> windowsTheGameOpens() {
+    std::vector<std::string> names;
+    for (const shell::WindowFrame& row : shell::windowFrames())
+        if (shotOf(row.window)) names.push_back(row.window);
+    return names;
+}
+
+bool openAsTheGame(const std::string& name, const Act& act) {
+    const Shot* shot = shotOf(name);
+    if (!shot) {
+        ADD_FAILURE() << "no way to open " << name;
+        return false;
+    }
+    const QString objectName = QString::fromStdString(name);
+    bool acted = false;
+    if (QWidget* main = platform::mainWindow(); main && main->objectName() == objectName) {
+        act(*main);
+        acted = true;
+    } else {
+        ShowWatch watch([&](const QWidget& w) { return w.objectName() == objectName; },
+                        [&](QWidget& window) {
+                            act(window);
+                            closeOtherWindows();
+                        });
+        shot->open(game());
+        acted = QTest::qWaitFor([&] { return watch.done; },
+                                static_cast<int>(std::chrono::milliseconds(kSettle).count()));
+        if (!watch.seen) ADD_FAILURE() << name << " never showed";
+    }
+    closeAllButMainWindow();
+    return acted;
+}
+
+struct OnMessageBox::Watch : ShowWatch {
+    using ShowWatch::ShowWatch;
+};
+
+OnMessageBox::OnMessageBox(std::function<void(QWidget& box)> act)
+    : watch_(new Watch([](const QWidget& w) { return qobject_cast<const QMessageBox*>(&w); },
+                       std::move(act))) {}
+
+OnMessageBox::~OnMessageBox() {
+    delete watch_;
+}
+
+bool OnMessageBox::shown() const {
+    return watch_->seen;
+}
+
+bool closeAllButMainWindow() {
+    closeOtherWindows();
+    QWidget* main = platform::mainWindow();
+    if (!main) return false;
+    main->activateWindow();
+    return becomesActive(*main);
+}
+
+void startGame() {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    static const std::unique_ptr<App> app = startPreparedGame();
+    if (QWidget* main = platform::mainWindow()) {
+        main->show();
+        main->activateWindow();
+    }
+}
+
+}  // namespace quendal_test::desktop

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class App;
+class QWidget;
+
+// The running game under a real X11 window manager (openbox on Xvfb, see
+// run-under-window-manager.sh): the desktop as the X server sees it, keys as it sends
+// them, and the game's windows opened as the game opens them.
+namespace quendal_test::desktop {
+
+using namespace std::chrono_literals;
+
+// How long the window manager may take to frame, place or focus a window.
+inline constexpr std::chrono::milliseconds kSettle = 5s;
+
+// True once a window manager manages the screen (the root's _NET_SUPPORTING_WM_CHECK
+// names a window), waiting at most `deadline`.
+bool windowManagerRuns(std::chrono::milliseconds deadline);
+
+// The 32-bit values of an X window's property (any type); nothing when it is not set.
+std::optional<std::vector<uint32_t>> xProperty(uint32_t window, const char* name);
+// The root window, and the X window of a window of the program (0 before it has one).
+uint32_t rootWindow();
+uint32_t xWindowOf(const QWidget& window);
+// The window the window manager names active (_NET_ACTIVE_WINDOW); 0 for none.
+uint32_t activeXWindow();
+
+// True when the window is the active window for Qt (QGuiApplication::focusWindow()) and
+// for the X server (_NET_ACTIVE_WINDOW names it or the frame the window manager gave it).
+bool isActive(const QWidget& window);
+// Waits until isActive(window), at most kSettle.
+bool becomesActive(const QWidget& window);
+// Who has the keyboard, for failure messages: Qt's focus window and control and the
+// window manager's active window.
+std::string keyboardOwner();
+
+// Presses and releases the key through the X server (XTEST), as the player's keyboard
+// does: it goes to the window the X server gives the keyboard to. Return, Enter and
+// Escape only.
+void pressKey(Qt::Key key);
+
+// Opens the window of the frame table's row `name` as the game opens it, from the game
+// main() started (a game in Hong Kong with cash and cargo), and runs `act` on it once it
+// is shown: inside its modal loop when the game waits for it. Afterwards every window but
+// the main window is closed. False (and a test failure) when the window never showed.
+using Act = std::function<void(QWidget& window)>;
+bool openAsTheGame(const std::string& name, const Act& act);
+// The windows openAsTheGame knows, in the frame table's order.
+std::vector<std::string> windowsTheGameOpens();
+
+// Runs `act` on the next message box shown, inside its modal loop; for as long as the
+// returned object lives.
+class OnMessageBox {
+  public:
+    explicit OnMessageBox(std::function<void(QWidget& box)> act);
+    ~OnMessageBox();
+    OnMessageBox(const OnMessageBox&) = delete;
+    OnMessageBox& operator=(const OnMessageBox&) = delete;
+    bool shown() const;
+
+  private:
+    struct Watch;
+    Watch* watch_;
+};
+
+// Closes every window but the main window and waits until the main window is active
+// again: the clean state each test starts from. False when it never became active.
+bool closeAllButMainWindow();
+
+// The real start-up of the game (as shell/main.cpp, without its event loop): the desktop
+// shell, every window opener, a new game prepared in Hong Kong and the main window shown.
+// Inside platform::Application, before the tests run.
+void startGame();
+
+}  // namespace quendal_test::desktop
