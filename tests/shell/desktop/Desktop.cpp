@@ -6,11 +6,13 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -174,6 +176,19 @@ uint32_t xWindowOf(const QWidget& window) {
     return handle ? static_cast<uint32_t>(handle->winId()) : 0;
 }
 
+QRect xFrameGeometry(const QWidget& window) {
+    xcb_connection_t* c = connection();
+    const uint32_t client = xWindowOf(window);
+    const uint32_t frame = client ? frameOf(client) : 0;
+    if (!c || frame == 0 || frame == client) return {};
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr);
+    QRect area;
+    if (g)
+        area = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return area;
+}
+
 uint32_t activeXWindow() {
     const auto active = xProperty(rootWindow(), "_NET_ACTIVE_WINDOW");
     return active && !active->empty() ? active->front() : 0;
@@ -278,6 +293,33 @@ OnMessageBox::~OnMessageBox() {
 
 bool OnMessageBox::shown() const {
     return watch_->seen;
+}
+
+HeldPresses::HeldPresses(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        // pressed comes before released and clicked, which the game's handlers hear.
+        connections_.push_back(
+            QObject::connect(button, &QAbstractButton::pressed, button, [this, button] {
+                pressed.push_back(button);
+                button->blockSignals(true);
+                if (QButtonGroup* group = button->group()) group->blockSignals(true);
+                QTimer::singleShot(0, button, [button] {
+                    button->blockSignals(false);
+                    if (QButtonGroup* group = button->group()) group->blockSignals(false);
+                });
+            }));
+    }
+}
+
+HeldPresses::~HeldPresses() {
+    for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
+}
+
+std::string HeldPresses::names() const {
+    std::string all;
+    for (const QAbstractButton* button : pressed)
+        all += (all.empty() ? "" : ", ") + describe(button);
+    return all.empty() ? "none" : all;
 }
 
 bool closeAllButMainWindow() {

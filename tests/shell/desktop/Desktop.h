@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QRect>
 #include <QString>
 #include <Qt>
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class App;
+class QAbstractButton;
 class QWidget;
 
 // The running game under a real X11 window manager (openbox on Xvfb, see
@@ -31,6 +34,9 @@ std::optional<std::vector<uint32_t>> xProperty(uint32_t window, const char* name
 // The root window, and the X window of a window of the program (0 before it has one).
 uint32_t rootWindow();
 uint32_t xWindowOf(const QWidget& window);
+// The frame the window manager put around the window, in root coordinates, as the X
+// server has it (Qt's frameGeometry() is what Qt learnt of it); empty before it is framed.
+QRect xFrameGeometry(const QWidget& window);
 // The window the window manager names active (_NET_ACTIVE_WINDOW); 0 for none.
 uint32_t activeXWindow();
 
@@ -70,6 +76,22 @@ class OnMessageBox {
   private:
     struct Watch;
     Watch* watch_;
+};
+
+// Records the push buttons of a window pressed while it lives (by key, click or code) and
+// keeps each press from the game: the window stays open and the game unchanged.
+class HeldPresses {
+  public:
+    explicit HeldPresses(QWidget& window);
+    ~HeldPresses();
+    HeldPresses(const HeldPresses&) = delete;
+    HeldPresses& operator=(const HeldPresses&) = delete;
+    // The buttons pressed, in order, named for failure messages.
+    std::vector<QAbstractButton*> pressed;
+    std::string names() const;
+
+  private:
+    std::vector<QMetaObject::Connection> connections_;
 };
 
 // Closes every window but the main window and waits until the main window is active
