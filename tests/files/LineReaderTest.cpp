@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -104,6 +107,17 @@ TEST_F(LineReaderFiles, ReadsPlainFilesByTheirBytes) {
     const files::FileLines read = files::readLines(latin1, 43);
     EXPECT_TRUE(read.read());
     EXPECT_EQ(read.lines, Lines{"#1860-03-15#"});
+}
+
+// The private home goes with a name in it that is no valid UTF-8.
+TEST(PrivateHome, GoesWithANameThatIsNoValidUtf8) {
+    std::filesystem::path folder;
+    {
+        const quendal_test::PrivateHome home;
+        folder = QFile::encodeName(home.home.path()).toStdString();
+        std::ofstream(folder / "Sp\xe9icherstand \xff.quendal") << "#1860-03-15#\n";
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
 struct FailureCase {

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/App.h"
@@ -50,6 +53,10 @@ class PrivateHome {
         qputenv("XDG_DATA_HOME", saved_[0]);
         qputenv("HOME", saved_[1]);
         qputenv("XDG_CONFIG_HOME", saved_[2]);
+        // QTemporaryDir lists by decoded names and cannot remove a name that is no UTF-8,
+        // which tests make; the system's calls take the bytes.
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(home.path()).toStdString(), ignored);
     }
     PrivateHome(const PrivateHome&) = delete;
     PrivateHome& operator=(const PrivateHome&) = delete;
