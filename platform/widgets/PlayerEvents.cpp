@@ -58,6 +58,8 @@ class ScreenWatch : public QObject {
         widget->installEventFilter(this);
     }
 
+    int runs() const { return runs_; }
+
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) watch();
@@ -70,14 +72,17 @@ class ScreenWatch : public QObject {
         if (!window || window == watched_) return;
         QObject::disconnect(connection_);
         watched_ = window;
-        connection_ =
-            QObject::connect(window, &QWindow::screenChanged, this, [this] { guarded(handler_); });
+        connection_ = QObject::connect(window, &QWindow::screenChanged, this, [this] {
+            ++runs_;
+            guarded(handler_);
+        });
     }
 
     QWidget* widget_;
     std::function<void()> handler_;
     QPointer<QWindow> watched_;
     QMetaObject::Connection connection_;
+    int runs_ = 0;
 };
 
 }  // namespace
@@ -129,6 +134,13 @@ void onTick(QTimer* timer, std::function<void()> handler) {
 
 void onScaleChange(QWidget* widget, std::function<void()> handler) {
     new ScreenWatch(widget, std::move(handler));
+}
+
+int scaleChangesHandled(const QWidget* widget) {
+    int runs = 0;
+    for (const QObject* child : widget->children())
+        if (const auto* watch = dynamic_cast<const ScreenWatch*>(child)) runs += watch->runs();
+    return runs;
 }
 
 void runLater(QObject* context, std::function<void()> handler) {

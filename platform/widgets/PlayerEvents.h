@@ -101,6 +101,10 @@ void onTick(QTimer* timer, std::function<void()> handler);
 // screen. Watches whatever window the widget is shown in, from its first showing on.
 void onScaleChange(QWidget* widget, std::function<void()> handler);
 
+// How often the widget's scale-change handlers have run, all of them together: Qt
+// repaints on a change of screen by itself, so only this tells a test that a handler ran.
+int scaleChangesHandled(const QWidget* widget);
+
 // Runs the handler once, after the event being handled now (a queued call). Dropped
 // when the context is deleted first.
 void runLater(QObject* context, std::function<void()> handler);

@@ -147,6 +147,11 @@ TEST(PlayerEvents, ScaleChangesReachTheWindowAndItsControls) {
     changeScreen();
     EXPECT_EQ(windowChanges, 2);
     EXPECT_EQ(canvasChanges, 2);
+    // The platform counts the runs for tests, a widget without a handler none.
+    const QWidget plain;
+    EXPECT_EQ(platform::scaleChangesHandled(&window), 2);
+    EXPECT_EQ(platform::scaleChangesHandled(canvas), 2);
+    EXPECT_EQ(platform::scaleChangesHandled(&plain), 0);
 }
 
 TEST(PlayerEvents, TextFieldsReportTypingNotSetText) {

@@ -57,9 +57,12 @@ TEST_F(ShipyardTest, AScaleChangeDrawsTheSheetAndItsPictureAnew) {
         ASSERT_TRUE(PaintWatch::settle(window));
         PaintWatch paints{window};
         if (canvas) canvas->installEventFilter(&paints);
+        const quendal_test::HandlerRuns runs{window, canvas};
         quendal_test::changeScreen(window);
+        EXPECT_EQ(runs.since(window), 1);
         EXPECT_TRUE(paints.waitForPaint(window));
         if (canvas) {
+            EXPECT_EQ(runs.since(canvas), 1);
             EXPECT_TRUE(paints.waitForPaint(canvas));
             // The picture's own handler draws the picture anew.
             QCoreApplication::processEvents();

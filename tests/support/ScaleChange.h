@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/widgets/PlayerEvents.h"
+
 namespace quendal_test {
 
 // What the widgets watched were painted, as a region each, since the last clear().
@@ -54,5 +56,22 @@ inline void changeScreen(QWidget* widget) {
     QWindow* window = widget->window()->windowHandle();
     if (window) Q_EMIT window->screenChanged(window->screen());
 }
+
+// How often the scale-change handlers of each widget ran since this was made. Qt
+// repaints a window that changed screens by itself, so a paint does not tell that a
+// handler ran.
+class HandlerRuns {
+  public:
+    explicit HandlerRuns(std::initializer_list<const QWidget*> widgets) {
+        for (const QWidget* widget : widgets)
+            if (widget) before_[widget] = platform::scaleChangesHandled(widget);
+    }
+    int since(const QWidget* widget) const {
+        return platform::scaleChangesHandled(widget) - before_.value(widget);
+    }
+
+  private:
+    QHash<const QWidget*, int> before_;
+};
 
 }  // namespace quendal_test

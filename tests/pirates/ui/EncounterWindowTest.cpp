@@ -393,7 +393,10 @@ TEST_F(EncounterWindowTest, AScaleChangeDrawsTheFleetAndTheEmblemAnew) {
         shell::PictureCanvas& emblem = w->PiratenCanvas(0);
         ASSERT_TRUE(quendal_test::PaintWatch::settle(w));
         quendal_test::PaintWatch paints{w, &emblem};
+        const quendal_test::HandlerRuns runs{w, &emblem};
         quendal_test::changeScreen(w);
+        EXPECT_EQ(runs.since(w), 1);
+        EXPECT_EQ(runs.since(&emblem), 1);
         EXPECT_TRUE(paints.waitForPaint(w));
         EXPECT_TRUE(paints.waitForPaint(&emblem));
         QCoreApplication::processEvents();
