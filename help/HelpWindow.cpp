@@ -3,7 +3,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QSlider>
-#include <QWindow>
 #include <stdexcept>
 
 #include "engine/App.h"
@@ -57,6 +56,11 @@ HelpWindow::HelpWindow(const help::Design& design) : QWidget(nullptr), design_(d
     setMaximumSize(design.maximum);
     resize(design.designSize);
     CreateControls();
+    // A move to a screen of another density repaints the window and its pictures.
+    platform::onScaleChange(this, [this] { Event_ScaleFactorChanged(); });
+    for (int64_t index : pictures_.indices())
+        platform::onScaleChange(&pictures_(index),
+                                [this, index] { SizeCanvas_ScaleFactorChanged(index); });
 }
 
 HelpWindow& HelpWindow::instance(Window window) {
@@ -184,17 +188,4 @@ void HelpWindow::applyLayout() {
     pictures_(0).setGeometry(layout.smallPicture);
     slider_->setGeometry(layout.slider);
     pictures_(1).setGeometry(layout.largePicture);
-}
-
-void HelpWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (watchingScreen_) return;
-    if (QWindow* handle = windowHandle()) {
-        watchingScreen_ = true;
-        // A move to a screen of another density repaints the window and its pictures.
-        platform::onEvent(handle, &QWindow::screenChanged, [this] {
-            Event_ScaleFactorChanged();
-            for (int64_t index : pictures_.indices()) SizeCanvas_ScaleFactorChanged(index);
-        });
-    }
 }

@@ -52,7 +52,6 @@ class HelpWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateControls();
@@ -62,5 +61,4 @@ class HelpWindow : public QWidget {
     QPlainTextEdit* text_ = nullptr;
     platform::ControlArray<help::SizeCanvas> pictures_{"SizeCanvas"};
     QSlider* slider_ = nullptr;
-    bool watchingScreen_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSlider>
 #include <QTextBlock>
 #include <set>
@@ -13,6 +14,7 @@
 #include "platform/widgets/Captions.h"
 #include "shell/Pictures.h"
 #include "shell/WindowOpeners.h"
+#include "support/ScaleChange.h"
 #include "texts/Hilfetexte.h"
 #include "texts/Languages.h"
 #include "texts/Localization.h"
@@ -286,6 +288,31 @@ TEST_F(Opening, ClosingEndsTheWindowAndTheNextOneStartsFromTheDesign) {
     EXPECT_EQ(second->size(), QSize(480, 200));
     EXPECT_EQ(second->Hilfefenstertext().font().pixelSize(), 30);
     EXPECT_EQ(second->Slider1().value(), 4);
+}
+
+// A change of the display's scale reaches the window and both pictures, also once the
+// native window has been made anew (shown inside another window for a while).
+TEST_F(Opening, AScaleChangeReachesTheWindowAfterItsNativeWindowWasMadeAnew) {
+    HelpWindow& w = opened(Window::Hilfefenster);
+    const std::vector<const QWidget*> watched{&w, &w.SizeCanvas(0), &w.SizeCanvas(1)};
+    const QPointer<QWindow> first = w.windowHandle();
+    ASSERT_FALSE(first.isNull());
+    for (const bool madeAnew : {false, true}) {
+        SCOPED_TRACE(madeAnew);
+        if (madeAnew) {
+            // A window placed inside another loses its native window.
+            const Qt::WindowFlags flags = w.windowFlags();
+            QWidget holder;
+            w.setParent(&holder);
+            w.setParent(nullptr, flags);
+            w.show();
+            ASSERT_NE(w.windowHandle(), first.data());
+        }
+        const quendal_test::HandlerRuns runs{&w, &w.SizeCanvas(0), &w.SizeCanvas(1)};
+        quendal_test::changeScreen(&w);
+        for (const QWidget* widget : watched)
+            EXPECT_EQ(runs.since(widget), 1) << widget->objectName().toStdString();
+    }
 }
 
 TEST_F(Opening, TitlesAndTextsFollowTheGameLanguageButTheInstructionsDoNot) {
