@@ -1,8 +1,11 @@
 #include "shell/QtTranslations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QSet>
 #include <QTranslator>
+#include <cstdio>
 #include <memory>
 
 namespace shell {
@@ -22,7 +25,20 @@ std::unique_ptr<QTranslator>& installed() {
     return translator;
 }
 
+// Qt's dialogs then speak English: worth a line for whoever wonders why, but only one.
+void reportMissing(const QString& file) {
+    static QSet<QString> reported;
+    if (reported.contains(file)) return;
+    reported.insert(file);
+    std::fprintf(stderr, "quendal: Qt's translation %s could not be loaded\n",
+                 QDir::toNativeSeparators(file).toLocal8Bit().constData());
+}
+
 }  // namespace
+
+QString qtTranslationsFolder() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
 
 QString qtTranslationName(std::string_view gameLanguage) {
     for (const QtLanguage& language : kQtLanguages)
@@ -31,15 +47,17 @@ QString qtTranslationName(std::string_view gameLanguage) {
     return {};
 }
 
-bool loadQtTranslations(std::string_view gameLanguage) {
+bool loadQtTranslations(std::string_view gameLanguage, const QString& folder) {
     std::unique_ptr<QTranslator>& translator = installed();
     if (translator) QCoreApplication::removeTranslator(translator.get());
     translator.reset();
     const QString name = qtTranslationName(gameLanguage);
     if (name.isEmpty()) return false;
     auto loaded = std::make_unique<QTranslator>();
-    if (!loaded->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
-    if (!QCoreApplication::installTranslator(loaded.get())) return false;
+    if (!loaded->load(name, folder) || !QCoreApplication::installTranslator(loaded.get())) {
+        reportMissing(QDir(folder).filePath(name + QStringLiteral(".qm")));
+        return false;
+    }
     translator = std::move(loaded);
     return true;
 }

@@ -12,8 +12,13 @@ namespace shell {
 // for English, Qt's own language, and for a language this table does not know.
 QString qtTranslationName(std::string_view gameLanguage);
 
-// Installs Qt's translation for the game language, replacing the one an earlier call
-// installed; English installs none. False when none is installed.
-bool loadQtTranslations(std::string_view gameLanguage);
+// Where Qt's translations lie: the folder the desktop installed Qt's own into.
+QString qtTranslationsFolder();
+
+// Installs Qt's translation for the game language from the folder, replacing the one an
+// earlier call installed; English installs none. False when none is installed; a
+// translation that fails to load is named on standard error, once per file.
+bool loadQtTranslations(std::string_view gameLanguage,
+                        const QString& folder = qtTranslationsFolder());
 
 }  // namespace shell

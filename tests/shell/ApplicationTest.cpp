@@ -239,4 +239,22 @@ TEST_F(Application, QtsOwnTextsSpeakTheGamesLanguage) {
     EXPECT_TRUE(shell::qtTranslationName("english").isEmpty());
 }
 
+// A translation missing from the folder is named on standard error with its full path,
+// once; English needs none and says nothing.
+TEST(QtTranslations, AMissingOneIsNamedOnceOnStandardError) {
+    const QTemporaryDir empty;
+    const std::string missing = "quendal: Qt's translation " + empty.path().toStdString() +
+                                "/qtbase_de.qm could not be loaded\n";
+    struct Case {
+        const char* language;
+        std::string said;
+    };
+    const Case cases[] = {{"german", missing}, {"german", ""}, {"english", ""}};
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(shell::loadQtTranslations(c.language, empty.path()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.language;
+    }
+}
+
 }  // namespace
