@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
@@ -11,6 +12,16 @@
 #endif
 
 namespace platform::x11 {
+
+uint32_t AtomCache::find(const void* connection, std::string_view name,
+                         const std::function<uint32_t(const char* name)>& lookUp) {
+    const auto key = std::make_pair(connection, std::string(name));
+    if (const auto known = atoms_.find(key); known != atoms_.end()) return known->second;
+    const uint32_t atom = lookUp(key.second.c_str());
+    // None may be a failed round trip: asked again next time.
+    if (atom != 0) atoms_.emplace(key, atom);
+    return atom;
+}
 
 #if QT_CONFIG(xcb)
 
@@ -24,11 +35,14 @@ xcb_connection_t* connection() {
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
+    static AtomCache known;
+    return known.find(c, name, [c](const char* wanted) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(wanted)), wanted), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    });
 }
 
 void change(QWidget* window, xcb_atom_t property, xcb_atom_t type,

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 
 class QWidget;
 
@@ -23,5 +28,19 @@ void setTransientFor(QWidget* window, QWidget* over);
 // on X11, or a window manager that does not say).
 enum class ActiveWindow { Unknown, Nobody, Ours, Another };
 ActiveWindow activeWindow();
+
+// The atoms (the server's numbers for property names) asked for so far, per connection.
+// An atom keeps its number while the server runs, and asking waits for the server's
+// answer: each name is asked for once, not at every show and focus change.
+class AtomCache {
+  public:
+    // The atom of the name on the connection, from `lookUp` the first time; none (0) is
+    // not kept.
+    uint32_t find(const void* connection, std::string_view name,
+                  const std::function<uint32_t(const char* name)>& lookUp);
+
+  private:
+    std::map<std::pair<const void*, std::string>, uint32_t> atoms_;
+};
 
 }  // namespace platform::x11
