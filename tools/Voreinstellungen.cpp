@@ -1,5 +1,7 @@
 #include "tools/Voreinstellungen.h"
 
+#include <algorithm>
+
 #include "engine/App.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/Geometry.h"
@@ -88,6 +90,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const std::string& text,
     label->setFont(font);
     label->setText(platform::displayText(text));
     return label;
+}
+
+// The design's height, or the bar's own where the desktop's font needs more: the page
+// buttons' captions show whole, descenders included.
+int toolbarHeight(const ToolbarPrefs& bar) {
+    return std::max(kToolbarHeight, bar.sizeHint().height());
 }
 
 // A wrapped label's font steps down until its text fits its height.
@@ -222,9 +230,10 @@ void Voreinstellungen::setContentHeight(int64_t height) {
     suffix.setFont(platform::fittingFont(platform::systemFont(), suffix.text(), suffix.width()));
     GamesettingsStaticText(1).setGeometry(kHintAtWorkingSize);
     fitWrapped(&GamesettingsStaticText(1), platform::systemFont(10));
-    content_->setGeometry(0, kToolbarHeight, kWorkingWidth, static_cast<int>(height));
-    toolbarPrefs1_->setGeometry(0, 0, kWorkingWidth, kToolbarHeight);
-    setFixedSize(kWorkingWidth, kToolbarHeight + static_cast<int>(height));
+    const int bar = toolbarHeight(*toolbarPrefs1_);
+    content_->setGeometry(0, bar, kWorkingWidth, static_cast<int>(height));
+    toolbarPrefs1_->setGeometry(0, 0, kWorkingWidth, bar);
+    setFixedSize(kWorkingWidth, bar + static_cast<int>(height));
 }
 
 void Voreinstellungen::showPage(int page, bool pressGame, bool pressFirm) {

@@ -1,18 +1,23 @@
 // The preferences window: its pages and sizes, the firm-name field, and what OK,
 // Cancel, Escape and the close box leave behind.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "platform/core/Folders.h"
 #include "support/EngineFixture.h"
+#include "texts/Localization.h"
 #include "tools/Voreinstellungen.h"
+#include "ui/main/ToolbarPrefs.h"
 
 namespace {
 
@@ -124,6 +129,55 @@ TEST_F(VoreinstellungenTest, ToolbarSwitchesAndRemembersThePage) {
     EXPECT_EQ(Voreinstellungen::find(), nullptr);
     EXPECT_EQ(Voreinstellungen::instance().PagePanel1().currentIndex(), 1);
 }
+
+// The page buttons show their captions whole, descenders too ("Spieleinstellungen"),
+// in both languages and whatever font the desktop gives: each button has the height
+// its style asks for, inside the bar, and the bar ends above the page.
+struct CaptionCase {
+    const char* language;
+    const char* desktopFamily;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* out) {
+    *out << c.language << " in " << c.desktopFamily;
+}
+
+class PageButtonCaptions : public VoreinstellungenTest,
+                           public testing::WithParamInterface<CaptionCase> {
+  protected:
+    PageButtonCaptions() : desktop_(QApplication::font()) {
+        QFont font = desktop_;
+        font.setFamilies({QString::fromLatin1(GetParam().desktopFamily)});
+        QApplication::setFont(font);
+        texts::setActiveLanguage(GetParam().language);
+    }
+    ~PageButtonCaptions() override {
+        texts::setActiveLanguage("english");
+        QApplication::setFont(desktop_);
+    }
+
+  private:
+    QFont desktop_;
+};
+
+TEST_P(PageButtonCaptions, ShowWhole) {
+    Voreinstellungen& w = opened();
+    ToolbarPrefs& bar = w.ToolbarPrefs1();
+    for (QAction* item : {bar.ToolItemGame, bar.ToolItemFirm}) {
+        const QWidget* button = bar.widgetForAction(item);
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_GE(button->height(), button->sizeHint().height());
+        EXPECT_TRUE(bar.rect().contains(button->geometry())) << button->geometry().bottom();
+    }
+    EXPECT_LT(bar.geometry().bottom(), w.findChild<QWidget*>(QStringLiteral("Content"))->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PageButtonCaptions,
+                         testing::Values(CaptionCase{"english", "DejaVu Sans"},
+                                         CaptionCase{"german", "DejaVu Sans"},
+                                         CaptionCase{"german", "DejaVu Serif"},
+                                         CaptionCase{"german", "Nimbus Sans"},
+                                         CaptionCase{"german", "Droid Sans Fallback"}));
 
 TEST_F(VoreinstellungenTest, FirmFieldDropsLineBreaksAndOkKeepsTwentyCharacters) {
     Voreinstellungen& w = opened();
