@@ -75,7 +75,10 @@ std::string slotDescription(const SlotHeader& slot) {
 
 std::string monthMessage(const std::vector<int64_t>& months, int64_t slot) {
     std::string list;
-    for (int64_t month : months) list += (list.empty() ? "" : ",") + std::to_string(month);
+    for (int64_t month : months) {
+        if (!list.empty()) list += ',';
+        list += std::to_string(month);
+    }
     return "PrefsMonth=" + list + ", Thisis=" + std::to_string(slot);
 }
 
