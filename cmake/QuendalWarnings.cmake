@@ -14,6 +14,18 @@ function(quendal_set_warnings target)
         # reason -Wnull-dereference is not used: at -O2 it flags paths through
         # inlined Qt code that cannot be taken.
         $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    # With link-time optimisation GCC optimises at the link, and warns there: those
+    # warnings are errors too where asked. At the link it no longer knows which code came
+    # from system headers, so Qt's own warnings show: QHash's copy on write sizes its new
+    # array from a bucket count GCC cannot bound, and GCC takes new[]'s overflow guard
+    # for a real allocation of the largest size. Nothing of ours; the link step alone
+    # leaves that warning out.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_link_options(${target} PRIVATE
+            $<$<CXX_COMPILER_ID:GNU>:$<$<BOOL:${QUENDAL_WERROR}>:-Werror>>
+            $<$<CXX_COMPILER_ID:GNU>:-Wno-alloc-size-larger-than>)
+    endif()
 endfunction()
 
 if(QUENDAL_SANITIZE)
