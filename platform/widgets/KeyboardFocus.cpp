@@ -50,8 +50,8 @@ QWidget* topmostModal() {
 // there, to that control, when it closes.
 class OpenedOn : public QObject {
   public:
-    OpenedOn(QWidget* modal, QWidget* owner)
-        : QObject(modal), owner(owner), control(owner ? owner->focusWidget() : nullptr) {
+    OpenedOn(QWidget* modal, QWidget* on)
+        : QObject(modal), owner(on), control(on ? on->focusWidget() : nullptr) {
         setObjectName(kName);
     }
     static OpenedOn* of(const QWidget* modal) {
@@ -103,7 +103,11 @@ void giveKeyboardLater(QWidget* fallback, QWidget* control) {
     });
 }
 
+constexpr const char* kShownSerial = "quendalShownSerial";
+
 void shown(QWidget* window) {
+    static qulonglong serial = 0;
+    window->setProperty(kShownSerial, ++serial);
     window->setProperty(detail::kWindowClosed, QVariant());
     if (!window->isModal()) return;
     QWidget* owner = ownerOf(window);
@@ -181,6 +185,10 @@ bool blocks(const QWidget* modal, const QWidget* window) {
     for (const QWidget* owner = ownerOf(modal); owner; owner = ownerOf(owner))
         if (owner == window) return true;
     return false;
+}
+
+unsigned long long shownSerial(const QWidget* window) {
+    return window->property(kShownSerial).toULongLong();
 }
 
 bool isGoingAway(const QWidget* window) {

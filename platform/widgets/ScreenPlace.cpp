@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/widgets/MainWindow.h"
+#include "platform/widgets/X11Window.h"
 
 namespace platform {
 
@@ -17,6 +18,10 @@ int inside(int start, int length, int areaStart, int areaLength) {
 }
 
 QMargins ownFrame(const QWidget* window) {
+    // The window manager's own word first: Qt may keep a frame it learnt too early.
+    if (const auto extents = x11::frameExtents(window))
+        return {static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]),
+                static_cast<int>((*extents)[1]), static_cast<int>((*extents)[3])};
     const QRect frame = window->frameGeometry();
     const QRect content = window->geometry();
     return {content.left() - frame.left(), content.top() - frame.top(),
@@ -31,8 +36,12 @@ QRect insideArea(const QRect& frame, const QRect& area) {
             frame.size()};
 }
 
+bool isFramed(const QWidget* window) {
+    return window->frameGeometry() != window->geometry() || x11::frameExtents(window);
+}
+
 QMargins frameMargins(const QWidget* window) {
-    if (window->frameGeometry() != window->geometry()) return ownFrame(window);
+    if (isFramed(window)) return ownFrame(window);
     const QWidget* main = mainWindow();
     if (main && main != window && main->isVisible()) return ownFrame(main);
     return {};

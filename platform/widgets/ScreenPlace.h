@@ -15,6 +15,9 @@ namespace platform {
 // its title bar stays reachable.
 QRect insideArea(const QRect& frame, const QRect& area);
 
+// True once the window manager framed the window, as it says or as Qt learnt it.
+bool isFramed(const QWidget* window);
+
 // What the window manager's frame adds around the window's content. Before a window
 // is framed, the main window's frame stands in for its own (the same window manager
 // frames both); with neither framed, nothing.

@@ -196,7 +196,7 @@ bool Sheet::event(QEvent* event) {
     // without knowing the title bar's height: once framed, by its first paint, it is
     // placed again, once, so that it never fights the player's own moves.
     const bool firstFramed = (event->type() == QEvent::Paint || event->type() == QEvent::Move) &&
-                             !placedFramed_ && frameGeometry() != geometry();
+                             !placedFramed_ && isFramed(this);
     if (firstFramed) {
         placedFramed_ = true;
         placeOnParent();

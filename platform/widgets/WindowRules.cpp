@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
@@ -70,7 +71,7 @@ class WindowRules : public QObject {
                 break;
             default:  // Move, Paint: the first one after the window manager framed it
                 if (window->isVisible() && !window->property(kPlacedFramed).toBool() &&
-                    window->frameGeometry() != window->geometry()) {
+                    isFramed(window)) {
                     window->setProperty(kPlacedFramed, true);
                     keepOnScreen(window);
                 }
@@ -135,8 +136,10 @@ std::vector<QWidget*> openModalWindows() {
     std::vector<QWidget*> modal;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->isModal()) modal.push_back(window);
-    std::stable_sort(modal.begin(), modal.end(),
-                     [](QWidget* a, QWidget* b) { return modalDepth(a) < modalDepth(b); });
+    // Two on the same window (a message over a question) stand in the order they opened.
+    std::sort(modal.begin(), modal.end(), [](QWidget* a, QWidget* b) {
+        return std::pair(modalDepth(a), shownSerial(a)) < std::pair(modalDepth(b), shownSerial(b));
+    });
     return modal;
 }
 

@@ -79,6 +79,22 @@ void setTransientFor(QWidget* window, QWidget* over) {
     if (id != 0) change(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, {&id, 1});
 }
 
+std::optional<std::array<uint32_t, 4>> frameExtents(const QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window->isWindow() || !window->testAttribute(Qt::WA_WState_Created)) return {};
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, static_cast<xcb_window_t>(window->internalWinId()),
+                         atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    std::optional<std::array<uint32_t, 4>> extents;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        extents.emplace();
+        std::memcpy(extents->data(), xcb_get_property_value(reply), 16);
+    }
+    std::free(reply);
+    return extents;
+}
+
 ActiveWindow activeWindow() {
     xcb_connection_t* c = connection();
     if (!c) return ActiveWindow::Unknown;
@@ -108,6 +124,9 @@ ActiveWindow activeWindow() {
 
 ActiveWindow activeWindow() {
     return ActiveWindow::Unknown;
+}
+std::optional<std::array<uint32_t, 4>> frameExtents(const QWidget*) {
+    return {};
 }
 void writeProperty(QWidget*, const char*, std::span<const uint32_t>) {}
 void setTransientFor(QWidget*, QWidget*) {}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +30,12 @@ void setTransientFor(QWidget* window, QWidget* over);
 // on X11, or a window manager that does not say).
 enum class ActiveWindow { Unknown, Nobody, Ours, Another };
 ActiveWindow activeWindow();
+
+// What the window manager's frame adds around the window, as it says itself
+// (_NET_FRAME_EXTENTS: left, right, top, bottom); nothing before it framed the window, or
+// off X11. Qt learns the frame from the window tree once and may keep a frame without
+// the border a window manager adds later (the resize handle under a resizable window).
+std::optional<std::array<uint32_t, 4>> frameExtents(const QWidget* window);
 
 // The atoms (the server's numbers for property names) asked for so far, per connection.
 // An atom keeps its number while the server runs, and asking waits for the server's

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -39,14 +40,32 @@ xcb_connection_t* connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(const char* name) {
-    xcb_connection_t* c = connection();
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     if (!c) return XCB_ATOM_NONE;
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return found;
+}
+
+xcb_atom_t atom(const char* name) {
+    return atom(connection(), name);
+}
+
+// A request to the window manager about a window, as pagers and taskbars send it.
+void askWindowManager(xcb_connection_t* c, uint32_t window, const char* message,
+                      std::array<uint32_t, 5> data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(c, message);
+    std::memcpy(event.data.data32, data.data(), sizeof(event.data.data32));
+    xcb_send_event(c, 0, rootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 // The window manager's frame around a client window: its ancestor just below the root.
@@ -320,6 +339,63 @@ std::string HeldPresses::names() const {
     for (const QAbstractButton* button : pressed)
         all += (all.empty() ? "" : ", ") + describe(button);
     return all.empty() ? "none" : all;
+}
+
+void minimise(const QWidget& window) {
+    askWindowManager(connection(), xWindowOf(window), "WM_CHANGE_STATE", {3, 0, 0, 0, 0});
+}
+
+void bringBack(const QWidget& window) {
+    askWindowManager(connection(), xWindowOf(window), "_NET_ACTIVE_WINDOW", {2, 0, 0, 0, 0});
+}
+
+bool isIconic(const QWidget& window) {
+    const auto state = xProperty(xWindowOf(window), "WM_STATE");
+    return state && !state->empty() && state->front() == 3;
+}
+
+void clickAt(QPoint point) {
+    xcb_connection_t* c = connection();
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(),
+                        static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+int stackPlace(const QWidget& window) {
+    xcb_connection_t* c = connection();
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow()), nullptr);
+    if (!tree) return -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    const uint32_t frame = frameOf(xWindowOf(window));
+    int place = -1;
+    for (int i = 0; i < count; ++i)
+        if (children[i] == frame) place = i;
+    std::free(tree);
+    return place;
+}
+
+OtherProgram::OtherProgram() : c_(xcb_connect(nullptr, nullptr)) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    window_ = xcb_generate_id(c_);
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 500, 420, 200, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(c_, window_);
+    xcb_flush(c_);
+}
+
+OtherProgram::~OtherProgram() {
+    xcb_destroy_window(c_, window_);
+    xcb_disconnect(c_);
+}
+
+bool OtherProgram::activate() {
+    askWindowManager(c_, window_, "_NET_ACTIVE_WINDOW", {2, 0, 0, 0, 0});
+    return QTest::qWaitFor([this] { return activeXWindow() == window_; },
+                           static_cast<int>(std::chrono::milliseconds(kSettle).count()));
 }
 
 bool closeAllButMainWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class App;
+struct xcb_connection_t;
 class QAbstractButton;
 class QWidget;
 
@@ -53,6 +55,33 @@ std::string keyboardOwner();
 // does: it goes to the window the X server gives the keyboard to. Return, Enter and
 // Escape only.
 void pressKey(Qt::Key key);
+
+// The player's mouse and window manager: a click at a point of the screen; the window's
+// minimise button (which window managers may take for the whole program); the taskbar
+// entry that brings a window back (_NET_ACTIVE_WINDOW from a pager).
+void clickAt(QPoint point);
+void minimise(const QWidget& window);
+void bringBack(const QWidget& window);
+// Minimised, as the window manager has it (ICCCM's WM_STATE Iconic).
+bool isIconic(const QWidget& window);
+// Where the window's frame stands among the screen's windows, bottom up; -1 when nowhere.
+int stackPlace(const QWidget& window);
+
+// Another program's window, made through a connection of its own and shown.
+class OtherProgram {
+  public:
+    OtherProgram();
+    ~OtherProgram();
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    // Made the active window, as the player's click would; false when it never is.
+    bool activate();
+    uint32_t window() const { return window_; }
+
+  private:
+    xcb_connection_t* c_;
+    uint32_t window_ = 0;
+};
 
 // Opens the window of the frame table's row `name` as the game opens it, from the game
 // main() started (a game in Hong Kong with cash and cargo), and runs `act` on it once it

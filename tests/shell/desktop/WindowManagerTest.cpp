@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -38,18 +39,6 @@ std::string text(const QRect& r) {
     return out.str();
 }
 
-// The control that should have the keyboard once the window opened: its default button,
-// else the first control of its focus chain; nothing for a window without controls.
-QWidget* firstControl(QWidget& window) {
-    if (auto* sheet = qobject_cast<platform::Sheet*>(&window); sheet && sheet->defaultButton())
-        return sheet->defaultButton();
-    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
-        if (window.isAncestorOf(w) && w->isVisibleTo(&window) && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) != 0)
-            return w;
-    return nullptr;
-}
-
 std::string named(const QWidget* w) {
     if (!w) return "nothing";
     return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString();
@@ -63,28 +52,41 @@ void holdTimers(QWidget& window) {
 }
 
 // 1: framed by the window manager, the frame inside the screen, as the X server has it
-// (Qt learns of the frame later, and may keep an earlier one).
+// (Qt learns of the frame later, and may keep an earlier one), once the window has taken
+// its place in the frame it got (a resizable one may shrink into the screen then).
 void opensFramedInsideTheScreen(const QWidget& window) {
     QRect frame;
-    const bool framed = QTest::qWaitFor(
+    bool framed = false;
+    const QRect area = window.screen()->availableGeometry();
+    const bool inside = QTest::qWaitFor(
         [&] {
             frame = xFrameGeometry(window);
-            return frame.height() > window.height() && frame.contains(window.geometry());
+            framed = frame.height() > window.height() && frame.contains(window.geometry());
+            return framed && area.contains(frame);
         },
         kSettleMs);
     EXPECT_TRUE(framed) << "frame " << text(frame) << ", window " << text(window.geometry());
-    const QRect area = window.screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(frame)) << "frame " << text(frame) << " on " << text(area)
-                                      << " (Qt's frame " << text(window.frameGeometry()) << ")";
+    EXPECT_TRUE(inside) << "frame " << text(frame) << " on " << text(area) << " (Qt's frame "
+                        << text(window.frameGeometry()) << ")";
 }
 
-// 2: the active window, the keyboard on its default or first control.
+// 2: the active window, the keyboard on one of its controls: the one the window gives it
+// (a field to type into, the page's button), else its first; Return reaches the default
+// button from any of them (3).
 void hasTheKeyboard(QWidget& window) {
     EXPECT_TRUE(becomesActive(window)) << "instead: " << keyboardOwner();
-    QWidget* control = firstControl(window);
-    if (!control) return;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control; }, kSettleMs))
-        << "wanted on " << named(control) << "; instead: " << keyboardOwner();
+    const QList<QWidget*> children = window.findChildren<QWidget*>();
+    const bool controls = std::any_of(children.begin(), children.end(), [](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisible();
+    });
+    if (!controls) return;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QWidget* control = QApplication::focusWidget();
+            return control && control != &window && control->window() == &window;
+        },
+        kSettleMs))
+        << "no control of the window has the keyboard; " << keyboardOwner();
 }
 
 // 3: Return presses the default button, Escape the cancel button (the press held from

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Desktop.h"
+#include "antiquity/ZebulorDialogFenster.h"
+#include "antiquity/ZebulorState.h"
+#include "engine/App.h"
+#include "engine/Shell.h"
+#include "pirates/ui/Piratenfenster.h"
+#include "platform/widgets/MainWindow.h"
+#include "platform/widgets/Sheet.h"
+#include "shell/WindowOpeners.h"
+
+// What the player meets as windows open and close under the window manager: the keyboard
+// in every box of a fight and of the antiquity game, a click on a blocked window,
+// minimising the game with a sheet open, a floating window below its sheet, and a sheet
+// that closes while the player is in another program.
+namespace {
+
+using namespace quendal_test::desktop;
+
+constexpr int kSettleMs = static_cast<int>(std::chrono::milliseconds(kSettle).count());
+
+// Acts on every modal window and message box shown while it lives, by object name (a
+// message box by "QMessageBox"); a window without an act is closed, and counts as such.
+class Player : public QObject {
+  public:
+    using Act = std::function<void(QWidget&)>;
+    Player() { qApp->installEventFilter(this); }
+    ~Player() override { qApp->removeEventFilter(this); }
+
+    std::map<std::string, std::vector<Act>> acts;
+    std::vector<std::string> unplayed;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !widget->isWindow() || !widget->isModal()) return false;
+        const std::string name = qobject_cast<QMessageBox*>(widget)
+                                     ? std::string("QMessageBox")
+                                     : widget->objectName().toStdString();
+        Act act;
+        if (auto found = acts.find(name); found != acts.end() && !found->second.empty()) {
+            act = std::move(found->second.front());
+            found->second.erase(found->second.begin());
+        }
+        // Inside the window's modal loop.
+        QTimer::singleShot(0, this, [window = QPointer<QWidget>(widget), act, name, this] {
+            if (!window) return;
+            if (act) {
+                act(*window);
+            } else {
+                unplayed.push_back(name);
+                window->close();
+            }
+        });
+        return false;
+    }
+};
+
+// The player answers the window by the keyboard once it has it: the text typed into its
+// focused control, then Return.
+Player::Act answer(const QString& typed = {}) {
+    return [typed](QWidget& window) {
+        if (!becomesActive(window)) {
+            ADD_FAILURE() << window.objectName().toStdString() << " lacks the keyboard; "
+                          << keyboardOwner();
+            window.close();
+            return;
+        }
+        if (!typed.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), typed);
+        pressKey(Qt::Key_Return);
+    };
+}
+
+class Cases : public ::testing::Test {
+  protected:
+    Cases() { EXPECT_TRUE(closeAllButMainWindow()) << keyboardOwner(); }
+    ~Cases() override { EXPECT_TRUE(closeAllButMainWindow()) << keyboardOwner(); }
+    App& app = App::instance();
+};
+
+// Every box of an encounter, also one whose encounter window closes beneath it (the
+// pirates sunk or driven off), has the keyboard, and Return dismisses it.
+TEST_F(Cases, EveryBoxOfAFightHasTheKeyboard) {
+    struct Fight {
+        const char* name;
+        bool sarokinAgain;
+    };
+    for (const Fight& fight : {Fight{"until they sink", false}, Fight{"Sarokin's fleet", true}}) {
+        SCOPED_TRACE(fight.name);
+        Player player;
+        // A box stays open while its encounter window closes beneath it (the timer closes
+        // an empty sea): the player reads it first.
+        const auto readThenAnswer = [](QWidget& box) {
+            (void)QTest::qWaitFor([] { return !Piratenfenster::find(0); }, 3000);
+            answer()(box);
+        };
+        for (int box = 0; box < 20; ++box) player.acts["QMessageBox"].push_back(readThenAnswer);
+        player.acts["Piratenfenster"].push_back([](QWidget&) {});  // the orders below
+        app.Zahlen(1) = 50;  // cannons enough to sink one ship
+        app.ShipStatus = 100;
+        app.SarokinAgain = fight.sarokinAgain;
+        app.Sarokin = 20;
+        app.WndwSizeAvailableMethod();
+        app.NumberOfPirates = 1;
+        app.SarokinsPiraten = false;
+        QTimer::singleShot(0, [] {
+            const QPointer<Piratenfenster> encounter = Piratenfenster::find(0);
+            ASSERT_NE(encounter, nullptr);
+            const auto over = [&] { return !encounter || !encounter->isOpen(); };
+            for (int order = 0; order < 10 && !over(); ++order) {
+                (void)QTest::qWaitFor(
+                    [&] { return over() || encounter->PiratenButton(0).isEnabled(); }, kSettleMs);
+                if (!over()) encounter->PiratenButton(0).click();  // Fight
+            }
+        });
+        app.shell().showModal(Window::Piratenfenster);
+        EXPECT_LT(player.acts["QMessageBox"].size(), 20u) << "no box came up";
+        EXPECT_TRUE(player.unplayed.empty()) << player.unplayed.front();
+        app.SarokinAgain = false;
+    }
+}
+
+// The antiquity game's message window, shown between two of the land-and-grain dialog's
+// questions, has the keyboard, and so has the dialog after it.
+TEST_F(Cases, TheAntiquityGamesMessageAndTheDialogAfterItHaveTheKeyboard) {
+    Player player;
+    auto& acts = player.acts;
+    acts["ZebulorStartfenster"].push_back(answer());
+    // Buy 0, sell 0, sow 500 (more than the subjects can till): the message stands on the
+    // sowing question.
+    for (const char* typed : {"0", "0", "500"})
+        acts["ZebulorDialogFenster"].push_back(answer(typed));
+    bool dialogAfter = false;
+    acts["ZebMsgfenster"].push_back([&](QWidget& shown) {
+        const QPointer<QWidget> message = &shown;
+        EXPECT_TRUE(becomesActive(shown)) << keyboardOwner();
+        // Clicked away, "Punch your servant now."
+        const auto* punch = shown.findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        ASSERT_NE(punch, nullptr);
+        clickAt(punch->mapToGlobal(punch->rect().center()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !message || !message->isVisible(); }, kSettleMs));
+        ZebulorDialogFenster* dialog = ZebulorDialogFenster::find();
+        ASSERT_NE(dialog, nullptr);
+        dialogAfter = true;
+        EXPECT_TRUE(becomesActive(*dialog)) << keyboardOwner();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == &dialog->EditField1(); }, kSettleMs))
+            << keyboardOwner();
+        // The reign ends here, as when a new one begins: its press asks nothing more.
+        zebulor::startReign(App::instance());
+        dialog->close();
+    });
+    // As in a game under way, the comprador's message floats over the main window.
+    app.n = 1234;
+    app.Nachricht = 17;
+    app.shell().showEventMessage();
+    // The play window's first report: "Punch your servant now."
+    acts["ZebulorSpielfenster"].push_back(answer());
+    app.shell().showModal(Window::ZebulorStartfenster);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogAfter; }, 6 * kSettleMs));
+    EXPECT_TRUE(dialogAfter);
+}
+
+// The key that presses a button of the sheet, and that button: Return and the default
+// button, else Escape and the cancel button.
+std::pair<Qt::Key, QPushButton*> keyOf(QWidget& window) {
+    auto& sheet = static_cast<platform::Sheet&>(window);
+    if (sheet.defaultButton()) return {Qt::Key_Return, sheet.defaultButton()};
+    return {Qt::Key_Escape, sheet.cancelButton()};
+}
+
+// The key reaches the sheet's button (held from the game).
+void keyReachesItsButton(QWidget& sheet) {
+    const auto [key, button] = keyOf(sheet);
+    ASSERT_NE(button, nullptr);
+    HeldPresses presses(sheet);
+    pressKey(key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presses.pressed.empty(); }, kSettleMs))
+        << "the key reached nothing; " << keyboardOwner();
+    EXPECT_EQ(presses.pressed, std::vector<QAbstractButton*>{button});
+}
+
+// A click on the main window a sheet blocks (the start-up's new-game window, the saved-
+// games browser) leaves the keyboard in the sheet: its key still reaches it.
+TEST_F(Cases, AClickOnTheBlockedMainWindowLeavesTheKeyboardInTheSheet) {
+    for (const char* name : {"NeuesSpielFenster640", "SaveGamesWndw"}) {
+        SCOPED_TRACE(name);
+        openAsTheGame(name, [](QWidget& sheet) {
+            ASSERT_TRUE(becomesActive(sheet)) << keyboardOwner();
+            QWidget& main = *platform::mainWindow();
+            bool mainTookIt = false;
+            const QMetaObject::Connection watch = QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged,
+                [&](QWindow* window) { mainTookIt |= window == main.windowHandle(); });
+            // The menu bar's empty end, beside the sheet.
+            const QPoint point = main.mapToGlobal(QPoint(main.width() - 12, 10));
+            ASSERT_FALSE(xFrameGeometry(sheet).contains(point));
+            clickAt(point);
+            // The window manager hands the keyboard to the window clicked first.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mainTookIt; }, kSettleMs));
+            QObject::disconnect(watch);
+            EXPECT_TRUE(becomesActive(sheet)) << keyboardOwner();
+            EXPECT_GT(stackPlace(sheet), stackPlace(main));
+            keyReachesItsButton(sheet);
+        });
+    }
+}
+
+// Minimising the game with a sheet open (the main window's button, or the sheet's, which
+// window managers take for the whole program) minimises it until the player brings the
+// main window back; then the sheet stands on it with the keyboard.
+TEST_F(Cases, TheGameMinimisedWithASheetOpenStaysSoUntilThePlayerBringsItBack) {
+    for (const bool bySheet : {false, true}) {
+        SCOPED_TRACE(bySheet ? "the sheet's button" : "the main window's button");
+        openAsTheGame("BankBesuchen", [bySheet](QWidget& sheet) {
+            ASSERT_TRUE(becomesActive(sheet)) << keyboardOwner();
+            QWidget& main = *platform::mainWindow();
+            minimise(bySheet ? sheet : main);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return isIconic(main) && isIconic(sheet); }, kSettleMs));
+            QTest::qWait(1000);  // longer than the rules wait to tell the two apart
+            EXPECT_TRUE(isIconic(main));
+            EXPECT_TRUE(isIconic(sheet));
+            bringBack(main);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !isIconic(main) && !isIconic(sheet); }, kSettleMs));
+            EXPECT_TRUE(becomesActive(sheet)) << keyboardOwner();
+            EXPECT_GT(stackPlace(sheet), stackPlace(main));
+            keyReachesItsButton(sheet);
+        });
+    }
+}
+
+// The commands window, which floats over the main window, stays below the sheet it
+// opened, also once the player clicked it.
+TEST_F(Cases, AFloatingWindowStaysBelowTheSheetItOpened) {
+    App::instance().shell().showWindow(Window::CommandsWindow);
+    openAsTheGame("ReparaturFenster", [](QWidget& sheet) {
+        ASSERT_TRUE(becomesActive(sheet)) << keyboardOwner();
+        QWidget* commands = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "CommandsWindow" && window->isVisible()) commands = window;
+        ASSERT_NE(commands, nullptr);
+        QWidget& main = *platform::mainWindow();
+        const auto inOrder = [&] {
+            return stackPlace(sheet) > stackPlace(*commands) &&
+                   stackPlace(*commands) > stackPlace(main);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(inOrder, kSettleMs))
+            << stackPlace(main) << " " << stackPlace(*commands) << " " << stackPlace(sheet);
+        clickAt(commands->mapToGlobal(QPoint(4, commands->height() - 4)));
+        EXPECT_TRUE(QTest::qWaitFor(inOrder, kSettleMs));
+        QTest::qWait(300);  // whatever the window manager still does with the click
+        EXPECT_TRUE(inOrder()) << stackPlace(main) << " " << stackPlace(*commands) << " "
+                               << stackPlace(sheet);
+    });
+}
+
+// A sheet that closes itself while the player works in another program leaves the
+// keyboard with that program.
+TEST_F(Cases, ASheetClosingWhileThePlayerIsInAnotherProgramLeavesTheKeyboardThere) {
+    openAsTheGame("BankBesuchen", [](QWidget& sheet) {
+        ASSERT_TRUE(becomesActive(sheet)) << keyboardOwner();
+        OtherProgram other;
+        ASSERT_TRUE(other.activate()) << keyboardOwner();
+        sheet.close();
+        QTest::qWait(1000);
+        EXPECT_EQ(activeXWindow(), other.window()) << keyboardOwner();
+    });
+}
+
+}  // namespace
