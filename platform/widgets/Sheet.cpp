@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -159,6 +160,7 @@ void Sheet::closeEvent(QCloseEvent* event) {
 void Sheet::showEvent(QShowEvent* event) {
     clearAutoDefaults();
     placedFramed_ = false;
+    movedByPlayer_ = false;
     QCoreApplication::instance()->installEventFilter(this);
     placeOnParent();
     QDialog::showEvent(event);
@@ -171,8 +173,17 @@ void Sheet::hideEvent(QHideEvent* event) {
 
 void Sheet::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // A sheet that takes the width of its size class as it opens stays centred.
-    if (isVisible()) placeOnParent();
+    // A sheet that takes the width of its size class as it opens stays centred; one the
+    // player dragged elsewhere stays there (the window rules keep it on the screen).
+    if (isVisible() && !movedByPlayer_) placeOnParent();
+}
+
+void Sheet::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The window manager reports every move; one to a place the sheet was not put is the
+    // player's drag.
+    if (event->spontaneous() && placedFramed_ && geometry().topLeft() != placedAt_)
+        movedByPlayer_ = true;
 }
 
 void Sheet::placeOnParent() {
@@ -189,6 +200,7 @@ void Sheet::placeOnParent() {
         place = insideArea(place.marginsAdded(frame), screen->availableGeometry())
                     .marginsRemoved(frame);
     if (geometry() != place) setGeometry(place);
+    placedAt_ = place.topLeft();
 }
 
 bool Sheet::event(QEvent* event) {

@@ -26,8 +26,9 @@
 //
 // Placement: a sheet of the main window stands centred on it horizontally with its
 // frame's top at the top of the main window's content (below the toolbar), at every
-// showing and whenever its size changes, whatever its size class (sheetPosition); on a
-// screen too small for that it is moved up or aside into the screen's available area.
+// showing and whenever its size changes, whatever its size class (sheetPosition), until
+// the player drags it elsewhere: then it keeps the player's place; on a screen too small
+// for that it is moved up or aside into the screen's available area.
 namespace platform {
 
 // Where the content of a sheet this wide stands on the window, in screen coordinates:
@@ -71,6 +72,7 @@ class Sheet : public QDialog {
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +85,8 @@ class Sheet : public QDialog {
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;
     bool placedFramed_ = false;
+    QPoint placedAt_;             // where placeOnParent put it last
+    bool movedByPlayer_ = false;  // dragged elsewhere since it showed
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class QObject;
 class QWidget;
 
 // The rules every top-level window of the program keeps on the desktop, applied by one

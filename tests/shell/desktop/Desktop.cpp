@@ -363,6 +363,21 @@ void clickAt(QPoint point) {
     xcb_flush(c);
 }
 
+void dragBy(QPoint from, QPoint by) {
+    xcb_connection_t* c = connection();
+    const auto moveTo = [&](QPoint point) {
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(),
+                            static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), 0);
+        xcb_flush(c);
+        QTest::qWait(20);
+    };
+    moveTo(from);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (int step = 1; step <= 10; ++step) moveTo(from + by * step / 10);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
 int stackPlace(const QWidget& window) {
     xcb_connection_t* c = connection();
     xcb_query_tree_reply_t* tree =

@@ -60,6 +60,8 @@ void pressKey(Qt::Key key);
 // minimise button (which window managers may take for the whole program); the taskbar
 // entry that brings a window back (_NET_ACTIVE_WINDOW from a pager).
 void clickAt(QPoint point);
+// The player's drag with the mouse, from a point (a title bar's) by a distance.
+void dragBy(QPoint from, QPoint by);
 void minimise(const QWidget& window);
 void bringBack(const QWidget& window);
 // Minimised, as the window manager has it (ICCCM's WM_STATE Iconic).

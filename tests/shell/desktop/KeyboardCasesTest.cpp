@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
 #include "shell/WindowOpeners.h"
+#include "tools/Voreinstellungen.h"
 
 // What the player meets as windows open and close under the window manager: the keyboard
 // in every box of a fight and of the antiquity game, a click on a blocked window,
@@ -269,6 +271,28 @@ TEST_F(Cases, AFloatingWindowStaysBelowTheSheetItOpened) {
         QTest::qWait(300);  // whatever the window manager still does with the click
         EXPECT_TRUE(inOrder()) << stackPlace(main) << " " << stackPlace(*commands) << " "
                                << stackPlace(sheet);
+    });
+}
+
+// The preferences window, dragged elsewhere, keeps the player's place as the player
+// switches its pages (each page has a height of its own).
+TEST_F(Cases, APreferencesWindowDraggedElsewhereKeepsItsPlaceAcrossPages) {
+    openAsTheGame("Voreinstellungen", [](QWidget& window) {
+        ASSERT_TRUE(becomesActive(window)) << keyboardOwner();
+        auto& prefs = static_cast<Voreinstellungen&>(window);
+        const QRect before = xFrameGeometry(window);
+        dragBy(before.topLeft() + QPoint(before.width() / 2, 8), QPoint(-20, 10));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return xFrameGeometry(window).topLeft() == before.topLeft() + QPoint(-20, 10); },
+            kSettleMs))
+            << "the drag did not move it";
+        QTest::qWait(300);  // the window manager tells the window where it is now
+        for (QAction* page :
+             {prefs.ToolbarPrefs1().ToolItemFirm, prefs.ToolbarPrefs1().ToolItemGame}) {
+            page->trigger();
+            QTest::qWait(300);  // the window manager's answer to the change of height
+            EXPECT_EQ(xFrameGeometry(window).topLeft(), before.topLeft() + QPoint(-20, 10));
+        }
     });
 }
 
