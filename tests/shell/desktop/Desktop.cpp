@@ -243,10 +243,12 @@ std::string keyboardOwner() {
     return out.str();
 }
 
-void pressKey(Qt::Key key) {
+namespace {
+
+// Presses and releases the key that types the X keysym.
+void pressKeysym(uint32_t wanted) {
     xcb_connection_t* c = connection();
     ASSERT_NE(c, nullptr);
-    const uint32_t wanted = key == Qt::Key_Escape ? 0xff1b : key == Qt::Key_Enter ? 0xff8d : 0xff0d;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const uint8_t first = setup->min_keycode;
     const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
@@ -263,6 +265,19 @@ void pressKey(Qt::Key key) {
     xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
+}
+
+}  // namespace
+
+void pressKey(Qt::Key key) {
+    pressKeysym(key == Qt::Key_Escape ? 0xff1b : key == Qt::Key_Enter ? 0xff8d : 0xff0d);
+}
+
+void typeDigits(const std::string& digits) {
+    for (const char digit : digits) {
+        ASSERT_TRUE(digit >= '0' && digit <= '9');
+        pressKeysym(static_cast<uint32_t>(digit));  // the digits' keysyms are their ASCII codes
+    }
 }
 
 std::vector<std::string> windowsTheGameOpens() {

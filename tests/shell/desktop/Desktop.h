@@ -55,6 +55,8 @@ std::string keyboardOwner();
 // does: it goes to the window the X server gives the keyboard to. Return, Enter and
 // Escape only.
 void pressKey(Qt::Key key);
+// Types the digits through the X server, one key each.
+void typeDigits(const std::string& digits);
 
 // The player's mouse and window manager: a click at a point of the screen; the window's
 // minimise button (which window managers may take for the whole program); the taskbar

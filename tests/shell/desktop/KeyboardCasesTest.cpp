@@ -84,7 +84,7 @@ Player::Act answer(const QString& typed = {}) {
             window.close();
             return;
         }
-        if (!typed.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), typed);
+        typeDigits(typed.toStdString());
         pressKey(Qt::Key_Return);
     };
 }
