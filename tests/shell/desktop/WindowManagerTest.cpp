@@ -99,7 +99,7 @@ void keysReachTheButtons(QWidget& window) {
     for (const auto& [key, button] : keys) {
         if (!button) continue;
         SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Escape");
-        if (!isActive(window)) {
+        if (!becomesActive(window)) {
             ADD_FAILURE() << "not typed: the window lacks the keyboard; " << keyboardOwner();
             continue;
         }
