@@ -16,6 +16,11 @@ namespace platform {
 
 namespace {
 
+// Hidden, or closed (WindowSlot's closing) and not yet hidden: nothing opens on it.
+bool isGoingAway(const QWidget* window) {
+    return !window->isVisible() || window->property(detail::kWindowClosed).toBool();
+}
+
 QWidget* widgetOf(const QWindow* handle) {
     if (!handle) return nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -37,6 +42,18 @@ QWidget* stayingOwner(QWidget* window) {
         if (!isGoingAway(w)) return w;
     QWidget* main = mainWindow();
     return main && !isGoingAway(main) ? main : nullptr;
+}
+
+// The open modal window keeps the player from the window: it is the window's owner (or
+// an owner's owner), or application-modal and the window does not stand on it.
+bool blocks(const QWidget* modal, const QWidget* window) {
+    if (!modal || !window || modal == window || !modal->isModal()) return false;
+    for (const QWidget* owner = ownerOf(window); owner; owner = ownerOf(owner))
+        if (owner == modal) return false;  // it stands on the modal window
+    if (modal->windowModality() == Qt::ApplicationModal) return true;
+    for (const QWidget* owner = ownerOf(modal); owner; owner = ownerOf(owner))
+        if (owner == window) return true;
+    return false;
 }
 
 QWidget* topmostModal() {
@@ -177,22 +194,8 @@ bool gameIsActive() {
     return x11::activeWindow() != x11::ActiveWindow::Another;
 }
 
-bool blocks(const QWidget* modal, const QWidget* window) {
-    if (!modal || !window || modal == window || !modal->isModal()) return false;
-    for (const QWidget* owner = ownerOf(window); owner; owner = ownerOf(owner))
-        if (owner == modal) return false;  // it stands on the modal window
-    if (modal->windowModality() == Qt::ApplicationModal) return true;
-    for (const QWidget* owner = ownerOf(modal); owner; owner = ownerOf(owner))
-        if (owner == window) return true;
-    return false;
-}
-
 unsigned long long shownSerial(const QWidget* window) {
     return window->property(kShownSerial).toULongLong();
-}
-
-bool isGoingAway(const QWidget* window) {
-    return !window->isVisible() || window->property(detail::kWindowClosed).toBool();
 }
 
 }  // namespace platform

@@ -32,15 +32,7 @@ QWidget* windowThePlayerIsIn();
 // (no X11), true.
 bool gameIsActive();
 
-// True when the open modal `modal` keeps the player from `window` (its owner, or an
-// owner of its owner; every other window for an application-modal one).
-bool blocks(const QWidget* modal, const QWidget* window);
-
 // Rises with every showing of a window: which of two windows opened last.
 unsigned long long shownSerial(const QWidget* window);
-
-// True from the moment the window's close was accepted (WindowSlot's closing) until it
-// is hidden, and while hidden: no window belongs to it then.
-bool isGoingAway(const QWidget* window);
 
 }  // namespace platform

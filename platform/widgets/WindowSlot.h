@@ -26,8 +26,8 @@ namespace detail {
 // Re-sending a close event makes it look sent by the program; the watcher marks the
 // window while it re-sends one that came from the window manager.
 inline constexpr const char* kWindowManagerClose = "quendalWindowManagerClose";
-// Set on a window from its accepted close until it shows again (KeyboardFocus.h's
-// isGoingAway): nothing opens on a window that is going.
+// Set on a window from its accepted close until it shows again (the keyboard rules,
+// KeyboardFocus.cpp): nothing opens on a window that is going.
 inline constexpr const char* kWindowClosed = "quendalWindowClosed";
 // True when this close event, or the one being re-sent for it, came from the
 // window manager rather than from the program.

@@ -222,8 +222,7 @@ bool isActive(const QWidget& window) {
 }
 
 bool becomesActive(const QWidget& window) {
-    return QTest::qWaitFor([&] { return isActive(window); },
-                           static_cast<int>(std::chrono::milliseconds(kSettle).count()));
+    return QTest::qWaitFor([&] { return isActive(window); }, kSettleMs);
 }
 
 std::string keyboardOwner() {
@@ -305,8 +304,7 @@ bool openAsTheGame(const std::string& name, const Act& act) {
                             closeOtherWindows();
                         });
         shot->open(game());
-        acted = QTest::qWaitFor([&] { return watch.done; },
-                                static_cast<int>(std::chrono::milliseconds(kSettle).count()));
+        acted = QTest::qWaitFor([&] { return watch.done; }, kSettleMs);
         if (!watch.seen) ADD_FAILURE() << name << " never showed";
     }
     closeAllButMainWindow();
@@ -424,8 +422,7 @@ OtherProgram::~OtherProgram() {
 
 bool OtherProgram::activate() {
     askWindowManager(c_, window_, "_NET_ACTIVE_WINDOW", {2, 0, 0, 0, 0});
-    return QTest::qWaitFor([this] { return activeXWindow() == window_; },
-                           static_cast<int>(std::chrono::milliseconds(kSettle).count()));
+    return QTest::qWaitFor([this] { return activeXWindow() == window_; }, kSettleMs);
 }
 
 bool closeAllButMainWindow() {

@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 
 // How long the window manager may take to frame, place or focus a window.
 inline constexpr std::chrono::milliseconds kSettle = 5s;
+inline constexpr int kSettleMs = static_cast<int>(kSettle.count());  // for QTest::qWaitFor
 
 // True once a window manager manages the screen (the root's _NET_SUPPORTING_WM_CHECK
 // names a window), waiting at most `deadline`.

@@ -3,13 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,18 +25,15 @@
 #include "pirates/ui/Piratenfenster.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
-#include "shell/WindowOpeners.h"
 #include "tools/Voreinstellungen.h"
 
 // What the player meets as windows open and close under the window manager: the keyboard
 // in every box of a fight and of the antiquity game, a click on a blocked window,
-// minimising the game with a sheet open, a floating window below its sheet, and a sheet
-// that closes while the player is in another program.
+// minimising the game with a sheet open, a floating window below its sheet, a sheet the
+// player dragged, and a sheet that closes while the player is in another program.
 namespace {
 
 using namespace quendal_test::desktop;
-
-constexpr int kSettleMs = static_cast<int>(std::chrono::milliseconds(kSettle).count());
 
 // Acts on every modal window and message box shown while it lives, by object name (a
 // message box by "QMessageBox"); a window without an act is closed, and counts as such.
@@ -74,17 +72,17 @@ class Player : public QObject {
     }
 };
 
-// The player answers the window by the keyboard once it has it: the text typed into its
-// focused control, then Return.
-Player::Act answer(const QString& typed = {}) {
-    return [typed](QWidget& window) {
+// The player answers the window by the keyboard once it has it: the digits typed into
+// its focused control, then Return.
+Player::Act answer(const std::string& digits = {}) {
+    return [digits](QWidget& window) {
         if (!becomesActive(window)) {
             ADD_FAILURE() << window.objectName().toStdString() << " lacks the keyboard; "
                           << keyboardOwner();
             window.close();
             return;
         }
-        typeDigits(typed.toStdString());
+        typeDigits(digits);
         pressKey(Qt::Key_Return);
     };
 }
@@ -101,14 +99,21 @@ class Cases : public ::testing::Test {
 TEST_F(Cases, EveryBoxOfAFightHasTheKeyboard) {
     struct Fight {
         const char* name;
-        bool sarokinAgain;
+        bool sarokinAgain;      // his fleet drives the pirates off after the order
+        QStringList lastBoxes;  // the boxes the encounter window may close beneath
     };
-    for (const Fight& fight : {Fight{"until they sink", false}, Fight{"Sarokin's fleet", true}}) {
+    // A volley of theirs may call Sarokin's fleet before they sink.
+    const QString booty = "We have captured some booty", drovenOff = "Sarokin's fleet drove";
+    const Fight fights[] = {{"until they sink", false, {booty, drovenOff}},
+                            {"Sarokin's fleet", true, {drovenOff}}};
+    for (const Fight& fight : fights) {
         SCOPED_TRACE(fight.name);
         Player player;
+        QStringList boxes;
         // A box stays open while its encounter window closes beneath it (the timer closes
         // an empty sea): the player reads it first.
-        const auto readThenAnswer = [](QWidget& box) {
+        const auto readThenAnswer = [&boxes](QWidget& box) {
+            boxes << static_cast<QMessageBox&>(box).text();
             (void)QTest::qWaitFor([] { return !Piratenfenster::find(0); }, 3000);
             answer()(box);
         };
@@ -116,30 +121,38 @@ TEST_F(Cases, EveryBoxOfAFightHasTheKeyboard) {
         player.acts["Piratenfenster"].push_back([](QWidget&) {});  // the orders below
         app.Zahlen(1) = 50;  // cannons enough to sink one ship
         app.ShipStatus = 100;
-        app.SarokinAgain = fight.sarokinAgain;
         app.Sarokin = 20;
         app.WndwSizeAvailableMethod();
         app.NumberOfPirates = 1;
         app.SarokinsPiraten = false;
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [&] {
             const QPointer<Piratenfenster> encounter = Piratenfenster::find(0);
             ASSERT_NE(encounter, nullptr);
             const auto over = [&] { return !encounter || !encounter->isOpen(); };
             for (int order = 0; order < 10 && !over(); ++order) {
                 (void)QTest::qWaitFor(
                     [&] { return over() || encounter->PiratenButton(0).isEnabled(); }, kSettleMs);
-                if (!over()) encounter->PiratenButton(0).click();  // Fight
+                if (over()) break;
+                // The encounter's opening and its volleys decide it at random otherwise.
+                app.SarokinAgain = fight.sarokinAgain;
+                encounter->PiratenButton(0).click();  // Fight
             }
+            EXPECT_TRUE(over()) << "the fight did not end";
+            if (!over()) encounter->close();
         });
         app.shell().showModal(Window::Piratenfenster);
-        EXPECT_LT(player.acts["QMessageBox"].size(), 20u) << "no box came up";
+        EXPECT_FALSE(boxes.isEmpty()) << "no box came up";
+        EXPECT_TRUE(!boxes.isEmpty() &&
+                    std::any_of(fight.lastBoxes.begin(), fight.lastBoxes.end(),
+                                [&](const QString& text) { return boxes.last().startsWith(text); }))
+            << boxes.join(" | ").toStdString();
         EXPECT_TRUE(player.unplayed.empty()) << player.unplayed.front();
         app.SarokinAgain = false;
     }
 }
 
-// The antiquity game's message window, shown between two of the land-and-grain dialog's
-// questions, has the keyboard, and so has the dialog after it.
+// The antiquity game's message window, shown over the land-and-grain dialog's question,
+// has the keyboard, and once it is clicked away, so has the question under it.
 TEST_F(Cases, TheAntiquityGamesMessageAndTheDialogAfterItHaveTheKeyboard) {
     Player player;
     auto& acts = player.acts;

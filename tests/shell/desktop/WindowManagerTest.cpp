@@ -26,8 +26,6 @@ namespace {
 
 using namespace quendal_test::desktop;
 
-constexpr int kSettleMs = static_cast<int>(std::chrono::milliseconds(kSettle).count());
-
 class UnderWindowManager : public ::testing::Test {
   protected:
     UnderWindowManager() { EXPECT_TRUE(closeAllButMainWindow()) << keyboardOwner(); }
