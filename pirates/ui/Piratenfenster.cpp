@@ -1,9 +1,7 @@
 #include "pirates/ui/Piratenfenster.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
 #include <array>
 
 #include "engine/App.h"
@@ -12,6 +10,7 @@
 #include "platform/core/Environment.h"
 #include "platform/widgets/Captions.h"
 #include "platform/widgets/PlayerEvents.h"
+#include "platform/widgets/WindowLifetime.h"
 #include "platform/widgets/WindowSlot.h"
 #include "shell/Pictures.h"
 #include "shell/WindowFrames.h"
@@ -74,7 +73,7 @@ Piratenfenster* Piratenfenster::find(int64_t wndwSize) {
 
 Piratenfenster* Piratenfenster::open(int64_t wndwSize) {
     Piratenfenster& window = instance(wndwSize);
-    const Running running(window);
+    const platform::HandlerScope running;  // closed while it opens: not deleted under it
     try {
         window.Event_Open();
     } catch (...) {
@@ -102,13 +101,13 @@ void Piratenfenster::Event_Open() {
 
 void Piratenfenster::PiratenButton_Action(int64_t index) {
     if (closed_) return;
-    const Running running(*this);
+    const platform::HandlerScope running;
     Piratenmodul::PiratenButton_Action(index);
 }
 
 void Piratenfenster::Timer1_Action() {
     if (closed_) return;
-    const Running running(*this);
+    const platform::HandlerScope running;
     Piratenmodul::Timer1_Action();
 }
 
@@ -142,7 +141,7 @@ void Piratenfenster::paintEvent(QPaintEvent*) {
 // ---- The engine's operations from the window ----
 
 void Piratenfenster::FightMethode() {
-    const Running running(*this);
+    const platform::HandlerScope running;
     Piratenmodul::Pir_FightMethode();
     requestRepaint();
 }
@@ -152,17 +151,17 @@ void Piratenfenster::PiratenAnzahlMeldung() {
 }
 
 void Piratenfenster::Piratenschiessen() {
-    const Running running(*this);
+    const platform::HandlerScope running;
     Piratenmodul::Pir_Piratenschiessen();
 }
 
 void Piratenfenster::aktualisierung() {
-    const Running running(*this);
+    const platform::HandlerScope running;
     Piratenmodul::Pir_aktualisierung();
 }
 
 void Piratenfenster::TryEscapingMethode() {
-    const Running running(*this);
+    const platform::HandlerScope running;
     Piratenmodul::Pir_TryEscapingMethode();
 }
 
@@ -171,7 +170,7 @@ void Piratenfenster::BeladungErmitteln() {
 }
 
 void Piratenfenster::HidingPiratesMethode() {
-    const Running running(*this);
+    const platform::HandlerScope running;
     Piratenmodul::HidingPiratesMethode();
     requestRepaint();
 }
@@ -236,28 +235,6 @@ void Piratenfenster::closing() {
     closed_ = true;
     Timer1().stop();
     Piratenmodul::Event_Close();
-}
-
-bool Piratenfenster::event(QEvent* event) {
-    if (event->type() == QEvent::DeferredDelete && running_ > 0) {
-        deletionWaiting_ = true;
-        return true;
-    }
-    return Sheet::event(event);
-}
-
-Piratenfenster::Running::Running(Piratenfenster& window) : window_(window) {
-    ++window_.running_;
-}
-
-Piratenfenster::Running::~Running() {
-    if (--window_.running_ > 0 || !window_.deletionWaiting_) return;
-    window_.deletionWaiting_ = false;
-    // Not deleteLater() again: Qt drops a second deferred deletion of an object whose
-    // first one it delivered. A queued call of the application's deletes the window
-    // once this event is over.
-    platform::runLater(QCoreApplication::instance(),
-                       [window = QPointer<Piratenfenster>(&window_)] { delete window.data(); });
 }
 
 // ---- For windows shown within an encounter ----

@@ -100,22 +100,8 @@ class Piratenfenster : public platform::Sheet, public EncounterView {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
   private:
-    // Marks a handler (or the opening) at work: a deletion asked for meanwhile waits
-    // until the last one has returned.
-    class Running {
-      public:
-        explicit Running(Piratenfenster& window);
-        ~Running();
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-      private:
-        Piratenfenster& window_;
-    };
-
     void CreateControls();
     void Event_Open();
     void closing();
@@ -140,8 +126,6 @@ class Piratenfenster : public platform::Sheet, public EncounterView {
 
     std::string report_;  // TextArea1's text as the engine wrote it (CR between lines)
     bool closed_ = false;
-    int running_ = 0;
-    bool deletionWaiting_ = false;
 };
 
 namespace pirates {

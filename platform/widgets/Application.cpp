@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/WindowLifetime.h"
 #include "platform/widgets/WindowRules.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ Application::Application(int& argc, char** argv)
 Application::~Application() = default;
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    const HandlerScope handling;  // a window closed meanwhile outlives this event
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -72,6 +74,7 @@ Application* application() {
 }
 
 void guarded(const std::function<void()>& handler) {
+    const HandlerScope handling;  // also where no platform::Application delivers
     Application* app = application();
     if (!app) {
         handler();

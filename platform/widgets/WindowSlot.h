@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widgets/WindowLifetime.h"
+
 // One instance per window class, as the original framework's implicit instances:
 //
 //     LeavePort& LeavePort::instance() { return slot().get(); }   // creates if none
@@ -16,9 +18,9 @@
 // static. The slot lets go of its window the moment the window closes (an accepted
 // close, or done()/accept()/reject() of a dialog): find() then answers nullptr and the
 // next get() builds a new window, even while the closed one's own handler is still
-// running. The closed window is deleted with deleteLater(), that is after the handler
-// that closed it has returned (and after any modal loop that handler still runs).
-// A window that is only hidden stays the instance.
+// running. The closed window is deleted only after the handler that closed it has
+// returned, with any modal loop it still runs (WindowLifetime.h). A window that is only
+// hidden stays the instance.
 namespace platform {
 
 namespace detail {
@@ -81,7 +83,7 @@ class WindowSlot {
 
     void release(T* window) {
         if (current_.data() == window) current_ = nullptr;
-        window->deleteLater();
+        deleteWhenHandlersReturn(window);
     }
 
     std::function<T*()> factory_;

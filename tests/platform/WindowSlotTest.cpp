@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/WindowLifetime.h"
 #include "platform/widgets/WindowSlot.h"
 
 namespace {
@@ -208,6 +214,59 @@ TEST(WindowSlotDialog, FactoryServesAClassWithoutDefaultConstructor) {
     slot.get().close();
     EXPECT_EQ(made, 2);
     flushDeletes();
+}
+
+}  // namespace
+
+namespace {
+
+// A message box, dismissed once shown: its modal loop runs posted events, deferred
+// deletions among them.
+void runModalLoop() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    platform::messageBox("A message");
+}
+
+// A handler closes its own window, runs a modal loop and then reads the window: the window
+// outlives every loop of that handler, nested handlers and their loops included, and is
+// deleted once the outermost handler has returned. Both ways a press arrives: an event
+// (the keyboard's Space) and a signal alone (click(), outside any event).
+TEST_F(WindowSlotTest, WindowClosedByItsHandlerOutlivesTheLoopsItRuns) {
+    for (const bool byEvent : {true, false}) {
+        SCOPED_TRACE(byEvent ? "by an event" : "by a signal alone");
+        PlainWindow& window = slot.get();
+        auto* button = new QPushButton(&window);
+        auto* inner = new QPushButton(&window);
+        QPointer<PlainWindow> self = &window;
+        std::vector<bool> alive;
+        platform::onPress(inner, [&] {
+            runModalLoop();
+            alive.push_back(!self.isNull());
+        });
+        platform::onPress(button, [&] {
+            window.close();
+            runModalLoop();
+            alive.push_back(!self.isNull());
+            inner->click();  // a nested handler and its loop
+            runModalLoop();
+            alive.push_back(!self.isNull());
+            EXPECT_TRUE(platform::HandlerScope::anyOpen());
+        });
+        window.show();
+        if (byEvent) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            button->click();
+        }
+        EXPECT_EQ(alive, std::vector<bool>({true, true, true}));
+        EXPECT_FALSE(platform::HandlerScope::anyOpen());
+        flushDeletes();
+        EXPECT_TRUE(self.isNull());
+    }
+    EXPECT_EQ(PlainWindow::destroyed, 2);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -138,6 +141,35 @@ TEST_F(CheatCodes, ZblrLastsOnePress) {
     EXPECT_FALSE(w.Zblr);
     EXPECT_EQ(startWindows(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The sheet closes itself before the message or the count window, whose modal loops run
+// posted events (deferred deletions among them); the press that closed it reads the sheet
+// afterwards, so the sheet must outlive that press.
+TEST_F(CheatCodes, TheSheetOutlivesTheModalLoopsOfItsOwnPress) {
+    for (const char* typed : {"", "no such code", "sizeoftypedletters"}) {
+        SCOPED_TRACE(typed);
+        QPointer<CheatsWindow> sheet = &CheatsWindow::instance();
+        int loops = 0;
+        bool aliveInLoop = true;
+        const auto modalLoop = [&] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+            ++loops;
+            aliveInLoop = aliveInLoop && !sheet.isNull();
+        };
+        shell.onMessage = [&](const std::string&) { modalLoop(); };
+        shell.onShow[Window::CountCharsWindow] = modalLoop;
+        sheet->show();
+        sheet->EditField1().setText(QString::fromUtf8(typed));
+        QTest::keyClick(&sheet->EditField1(), Qt::Key_Return);
+        EXPECT_EQ(loops, 1);
+        EXPECT_TRUE(aliveInLoop);
+        EXPECT_EQ(CheatsWindow::find(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(sheet.isNull());  // gone once the press is over
+    }
 }
 
 TEST_F(CheatCodes, CountWindowFollowsTheFieldAndClosesWithReturn) {
