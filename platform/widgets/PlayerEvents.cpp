@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/widgets/WindowSlot.h"
+
 namespace platform {
 
 namespace {
@@ -129,7 +131,13 @@ void onPlayerChoice(QAbstractButton* option, std::function<void()> handler) {
 }
 
 void onTick(QTimer* timer, std::function<void()> handler) {
-    onEvent(timer, &QTimer::timeout, std::move(handler));
+    // A window that has closed lives on until the handler that closed it returns
+    // (WindowLifetime.h); it hears no more ticks meanwhile.
+    onEvent(timer, &QTimer::timeout, [timer, handler = std::move(handler)] {
+        const auto* owner = qobject_cast<const QWidget*>(timer->parent());
+        if (owner && owner->window()->property(detail::kWindowClosed).toBool()) return;
+        handler();
+    });
 }
 
 void onScaleChange(QWidget* widget, std::function<void()> handler) {

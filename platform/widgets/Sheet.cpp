@@ -154,7 +154,13 @@ void Sheet::closeEvent(QCloseEvent* event) {
     // The window manager's close stands for the cancel button. Pressed after this
     // close has been refused, so that the button's handler can close the sheet.
     event->ignore();
-    runLater(this, [this] { pressCloseBox(); });
+    pressLaterWhileOpen([this] { pressCloseBox(); });
+}
+
+void Sheet::pressLaterWhileOpen(std::function<void()> press) {
+    runLater(this, [this, press = std::move(press)] {
+        if (isVisible() && !property(detail::kWindowClosed).toBool()) press();
+    });
 }
 
 void Sheet::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
@@ -66,6 +68,9 @@ class Sheet : public QDialog {
     // The window manager's close alone; pressCancel() unless a window closes
     // otherwise (a sheet without a cancel button that still closes from its box).
     virtual void pressCloseBox();
+    // Runs the press after this event, unless the sheet has closed or hidden meanwhile
+    // (the player's OK in the same pass): a closed sheet is never pressed again.
+    void pressLaterWhileOpen(std::function<void()> press);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -10,10 +10,13 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include "platform/widgets/PlayerEvents.h"
+#include "platform/widgets/WindowLifetime.h"
+#include "platform/widgets/WindowSlot.h"
 
 namespace {
 
@@ -185,6 +188,30 @@ TEST(PlayerEvents, ComboBoxesReportChoicesNotCurrentIndexSetByCode) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(chosen, std::vector<int>{1});
+}
+
+}  // namespace
+
+namespace {
+
+// A window closed inside a handler lives until that handler returns; its timers' handlers
+// no longer run meanwhile (they would act on a window the player closed).
+TEST(PlayerEvents, AClosedWindowHearsNoMoreTicks) {
+    platform::WindowSlot<QWidget> slot;
+    QWidget& window = slot.get();
+    auto* timer = new QTimer(&window);
+    timer->setInterval(0);
+    int ticks = 0;
+    platform::onTick(timer, [&] { ++ticks; });
+    window.show();
+    timer->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 1000));
+    const platform::HandlerScope closingHandler;
+    window.close();
+    ticks = 0;
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(ticks, 0);
 }
 
 }  // namespace

@@ -207,6 +207,17 @@ TEST(Sheet, WindowManagerClosePressesCancel) {
     EXPECT_FALSE(sheet.isVisible());
 }
 
+// The press the window manager's close stands for comes after the event; a sheet the
+// player closed meanwhile (OK in the same pass) is not pressed again.
+TEST(Sheet, WindowManagerCloseOfASheetClosedMeanwhilePressesNothing) {
+    TestSheet sheet;
+    sheet.show();
+    windowManagerClose(&sheet);
+    sheet.accept();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.cancelPresses, 0);
+}
+
 TEST(Sheet, WindowManagerCloseWithoutCancelIsIgnored) {
     TestSheet sheet(true, false);
     sheet.show();

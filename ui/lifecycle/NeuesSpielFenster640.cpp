@@ -183,7 +183,7 @@ void NeuesSpielFenster640::closeEvent(QCloseEvent* event) {
     // However a request to close arrives, it stands for Cancel, so at start-up, with
     // no Cancel offered, it does nothing. The buttons end the dialog with done().
     event->ignore();
-    platform::runLater(this, [this] { pressCancel(); });
+    pressLaterWhileOpen([this] { pressCancel(); });
 }
 
 void NeuesSpielFenster640::Event_Close() {
