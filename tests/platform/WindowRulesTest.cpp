@@ -198,6 +198,9 @@ TEST_F(Stacking, AModalWindowMinimisedWithTheMainWindowStaysUntilTheMainWindowCo
 TEST_F(Stacking, AModalWindowMinimisedAloneComesBack) {
     platform::Sheet sheet(QSize(200, 100));
     sheet.showWithin();
+    // The activations of its showing done, the main window's among them, which would bring
+    // it back as well: only the rule for a window minimised alone does.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.isActiveWindow(); }));
     sheet.showMinimized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet.isMinimized(); }));
     EXPECT_FALSE(main.isMinimized());

@@ -3,9 +3,17 @@
 # (800x600, so the game takes its smallest size class) with openbox on it, each with a
 # private home, and always stops both. Without Xvfb or openbox it skips (status 77),
 # or fails when QUENDAL_REQUIRE_WINDOW_MANAGER=1 (scripts/test.sh, CI).
+# --no-focus-new: openbox gives a new window no keyboard, as window managers that
+# prevent focus stealing may: then only the game's own rules give it the keyboard.
 #
-#   run-under-window-manager.sh program [argument ...]
+#   run-under-window-manager.sh [--no-focus-new] program [argument ...]
 set -euo pipefail
+
+focusNew=yes
+if [ "${1:-}" = --no-focus-new ]; then
+    focusNew=no
+    shift
+fi
 
 missing=()
 command -v Xvfb > /dev/null || missing+=(xvfb)
@@ -28,6 +36,16 @@ stop() {
 trap stop EXIT
 mkdir -m 700 "$home/run"
 mkdir -p "$home/data" "$home/config"
+if [ "$focusNew" = no ]; then
+    # Openbox's own settings but focusNew, in the private home it reads them from.
+    rc=/etc/xdg/openbox/rc.xml
+    mkdir "$home/config/openbox"
+    sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' "$rc" > "$home/config/openbox/rc.xml"
+    if ! grep -q '<focusNew>no</focusNew>' "$home/config/openbox/rc.xml"; then
+        echo "$rc has no <focusNew>yes</focusNew> to turn off" >&2
+        exit 1
+    fi
+fi
 
 # Xvfb picks a display no other server holds and writes its number once it listens.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$home/display" > "$home/xvfb.log" 2>&1 &
