@@ -92,9 +92,17 @@ class WindowRules : public QObject {
         // player cannot reach; minimised with the main window (window managers minimise
         // a dialog with its owner, and some an owner with its dialogs), the game stays
         // minimised. Which one it was shows once the window manager is done.
-        QTimer::singleShot(kMinimiseSettleMs, window, [] {
-            guarded([] {
-                if (mainWindowShown()) restoreHiddenModalWindows();
+        restoreOnceSettled(window);
+    }
+
+    // While the player works in another program, again until the game has the keyboard:
+    // a blocked main window the player clicks tells Qt nothing.
+    static void restoreOnceSettled(QWidget* window) {
+        QTimer::singleShot(kMinimiseSettleMs, window, [window] {
+            guarded([window] {
+                if (!mainWindowShown()) return;
+                restoreHiddenModalWindows();
+                if (anyModalMinimized()) restoreOnceSettled(window);
             });
         });
     }
@@ -144,14 +152,16 @@ std::vector<QWidget*> openModalWindows() {
 }
 
 void restoreHiddenModalWindows() {
-    if (!anyModalMinimized() || !mainWindowShown()) return;
+    // While the player works in another program they wait for the player's return:
+    // window managers give a window brought back the keyboard.
+    if (!anyModalMinimized() || !mainWindowShown() || !gameIsActive()) return;
     const std::vector<QWidget*> modal = openModalWindows();
     for (QWidget* window : modal) {
         if (window->isMinimized())
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
     }
-    if (gameIsActive()) modal.back()->activateWindow();
+    modal.back()->activateWindow();
 }
 
 }  // namespace platform

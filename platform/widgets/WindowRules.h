@@ -14,7 +14,8 @@ class QWidget;
 // - on X11 its title bar asks for exactly the buttons of its frame (writeTitleBarHints,
 //   TitleBar.h) as it is shown;
 // - a modal window is never left minimised with nothing of the program to finish it:
-//   minimised on its own while the main window is shown, it comes back; minimised with
+//   minimised on its own while the main window is shown, it comes back (while the player
+//   works in another program, once the game has the keyboard again); minimised with
 //   the main window (window managers minimise a dialog with its owner), it stays so
 //   until the player brings the main window back, and then every modal window comes
 //   back with it in its stacking order, the topmost with the keyboard;
@@ -32,8 +33,8 @@ bool isRuledWindow(const QObject* object);
 std::vector<QWidget*> openModalWindows();
 
 // Brings back the open modal windows, each raised over the one it stands on; the
-// topmost becomes active. Nothing when none is minimised, or while the main window is
-// minimised or hidden.
+// topmost becomes active. Nothing when none is minimised, while the main window is
+// minimised or hidden, or while another program has the keyboard.
 void restoreHiddenModalWindows();
 
 }  // namespace platform

@@ -421,6 +421,9 @@ OtherProgram::~OtherProgram() {
 }
 
 bool OtherProgram::activate() {
+    // A request about a window the window manager does not manage yet goes unheard.
+    if (!QTest::qWaitFor([this] { return xProperty(window_, "WM_STATE").has_value(); }, kSettleMs))
+        return false;
     askWindowManager(c_, window_, "_NET_ACTIVE_WINDOW", {2, 0, 0, 0, 0});
     return QTest::qWaitFor([this] { return activeXWindow() == window_; }, kSettleMs);
 }
