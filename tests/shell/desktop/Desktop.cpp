@@ -349,8 +349,10 @@ HeldPresses::~HeldPresses() {
 
 std::string HeldPresses::names() const {
     std::string all;
-    for (const QAbstractButton* button : pressed)
-        all += (all.empty() ? "" : ", ") + describe(button);
+    for (const QAbstractButton* button : pressed) {
+        if (!all.empty()) all += ", ";
+        all += describe(button);
+    }
     return all.empty() ? "none" : all;
 }
 
