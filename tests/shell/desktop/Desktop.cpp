@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -242,6 +243,47 @@ std::string keyboardOwner() {
     return out.str();
 }
 
+std::string openWindows() {
+    std::vector<std::pair<int, const QWidget*>> shown;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (isShownWindow(window)) shown.emplace_back(stackPlace(*window), window);
+    std::sort(shown.begin(), shown.end());
+    std::string all;
+    for (const auto& [place, window] : shown) {
+        if (!all.empty()) all += ", ";
+        all += describe(window);
+        if (window->isModal()) all += " (modal)";
+    }
+    return all.empty() ? "no window" : all;
+}
+
+bool windowManagerCaughtUp() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    // A window never shown: the window manager names the frame it would give it
+    // (_NET_REQUEST_FRAME_EXTENTS), which it answers in turn, after what came before.
+    static const uint32_t probe = [c] {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const uint32_t window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        return window;
+    }();
+    // Twice: what the game does with the window manager's doings goes to it in turn.
+    for (int round = 0; round < 2; ++round) {
+        xcb_delete_property(c, probe, atom("_NET_FRAME_EXTENTS"));
+        askWindowManager(c, probe, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
+        if (!QTest::qWaitFor([] { return xProperty(probe, "_NET_FRAME_EXTENTS").has_value(); },
+                             kSettleMs))
+            return false;
+        // What the window manager did before reached the game ahead of the answer; the
+        // second pass runs what the first queued.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
 namespace {
 
 // Presses and releases the key that types the X keysym.
@@ -380,11 +422,11 @@ void clickAt(QPoint point) {
 
 void dragBy(QPoint from, QPoint by) {
     xcb_connection_t* c = connection();
+    // Each step once the window manager has followed the one before, as a hand moves.
     const auto moveTo = [&](QPoint point) {
         xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(),
                             static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), 0);
-        xcb_flush(c);
-        QTest::qWait(20);
+        EXPECT_TRUE(windowManagerCaughtUp()) << "the window manager is stuck in a drag";
     };
     moveTo(from);
     xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);

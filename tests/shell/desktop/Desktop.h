@@ -52,6 +52,15 @@ bool becomesActive(const QWidget& window);
 // window manager's active window.
 std::string keyboardOwner();
 
+// The windows shown, for failure messages: each named, modal ones marked, bottom up as
+// the window manager stacks them.
+std::string openWindows();
+
+// True once the window manager has handled everything the X server had for it before the
+// call (a request it answers, sent after them), the game what it got back, and the window
+// manager what the game asked then; at most kSettle. The rules' timers are not waited for.
+bool windowManagerCaughtUp();
+
 // Presses and releases the key through the X server (XTEST), as the player's keyboard
 // does: it goes to the window the X server gives the keyboard to. Return, Enter and
 // Escape only.

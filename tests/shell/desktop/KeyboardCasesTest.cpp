@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -72,18 +74,63 @@ class Player : public QObject {
     }
 };
 
+// What a failed wait saw: the windows open and who had the keyboard.
+std::string desktopState() {
+    return "open: " + openWindows() + "; " + keyboardOwner();
+}
+
+// Closes a window the test found open where it should not be, so the run goes on.
+void shut(QWidget& window) {
+    window.close();
+    if (auto* dialog = qobject_cast<QDialog*>(&window); dialog && dialog->isVisible())
+        dialog->reject();
+    if (window.isVisible()) window.hide();
+}
+
+std::string nameOf(const QWidget& window) {
+    return qobject_cast<const QMessageBox*>(&window) ? "the message box"
+                                                     : window.objectName().toStdString();
+}
+
+// Whether the window took the player's answer: it closed, or a modal window it opened
+// came up on it (which may close again before the answer returns).
+class Answered : public QObject {
+  public:
+    explicit Answered(QWidget& window) : window_(&window) { qApp->installEventFilter(this); }
+    ~Answered() override { qApp->removeEventFilter(this); }
+    bool yes = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == window_) yes = true;
+        if (event->type() == QEvent::Show && watched != window_ && watched->isWidgetType()) {
+            const auto* shown = static_cast<const QWidget*>(watched);
+            yes |= shown->isWindow() && shown->isModal();
+        }
+        return false;
+    }
+
+  private:
+    const QWidget* window_;
+};
+
 // The player answers the window by the keyboard once it has it: the digits typed into
-// its focused control, then Return.
+// its focused control, then Return. A window that lacks the keyboard, or that Return
+// leaves open, fails and is closed.
 Player::Act answer(const std::string& digits = {}) {
     return [digits](QWidget& window) {
         if (!becomesActive(window)) {
-            ADD_FAILURE() << window.objectName().toStdString() << " lacks the keyboard; "
-                          << keyboardOwner();
-            window.close();
+            ADD_FAILURE() << nameOf(window) << " lacks the keyboard; " << desktopState();
+            shut(window);
             return;
         }
+        const QPointer<QWidget> alive = &window;
+        Answered answered(window);
         typeDigits(digits);
         pressKey(Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return answered.yes || !alive; }, kSettleMs)) {
+            ADD_FAILURE() << "Return left " << nameOf(window) << " open; " << desktopState();
+            shut(window);
+        }
     };
 }
 
@@ -110,11 +157,16 @@ TEST_F(Cases, EveryBoxOfAFightHasTheKeyboard) {
         SCOPED_TRACE(fight.name);
         Player player;
         QStringList boxes;
-        // A box stays open while its encounter window closes beneath it (the timer closes
-        // an empty sea): the player reads it first.
-        const auto readThenAnswer = [&boxes](QWidget& box) {
-            boxes << static_cast<QMessageBox&>(box).text();
-            (void)QTest::qWaitFor([] { return !Piratenfenster::find(0); }, 3000);
+        // The last box stays open while its encounter window closes beneath it (the timer
+        // closes an empty sea): the player reads it first.
+        const auto readThenAnswer = [&boxes, &fight](QWidget& box) {
+            const QString text = static_cast<QMessageBox&>(box).text();
+            boxes << text;
+            if (std::any_of(fight.lastBoxes.begin(), fight.lastBoxes.end(),
+                            [&](const QString& last) { return text.startsWith(last); })) {
+                EXPECT_TRUE(QTest::qWaitFor([] { return !Piratenfenster::find(0); }, kSettleMs))
+                    << "the encounter window stayed beneath the box; " << desktopState();
+            }
             answer()(box);
         };
         for (int box = 0; box < 20; ++box) player.acts["QMessageBox"].push_back(readThenAnswer);
@@ -130,14 +182,18 @@ TEST_F(Cases, EveryBoxOfAFightHasTheKeyboard) {
             ASSERT_NE(encounter, nullptr);
             const auto over = [&] { return !encounter || !encounter->isOpen(); };
             for (int order = 0; order < 10 && !over(); ++order) {
-                (void)QTest::qWaitFor(
-                    [&] { return over() || encounter->PiratenButton(0).isEnabled(); }, kSettleMs);
+                if (!QTest::qWaitFor(
+                        [&] { return over() || encounter->PiratenButton(0).isEnabled(); },
+                        kSettleMs)) {
+                    ADD_FAILURE() << "Fight stayed disabled; " << desktopState();
+                    break;
+                }
                 if (over()) break;
                 // The encounter's opening and its volleys decide it at random otherwise.
                 app.SarokinAgain = fight.sarokinAgain;
                 encounter->PiratenButton(0).click();  // Fight
             }
-            EXPECT_TRUE(over()) << "the fight did not end";
+            EXPECT_TRUE(over()) << "the fight did not end; " << desktopState();
             if (!over()) encounter->close();
         });
         app.shell().showModal(Window::Piratenfenster);
@@ -169,14 +225,15 @@ TEST_F(Cases, TheAntiquityGamesMessageAndTheDialogAfterItHaveTheKeyboard) {
         const auto* punch = shown.findChild<QPushButton*>(QStringLiteral("PushButton1"));
         ASSERT_NE(punch, nullptr);
         clickAt(punch->mapToGlobal(punch->rect().center()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !message || !message->isVisible(); }, kSettleMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !message || !message->isVisible(); }, kSettleMs))
+            << "the click left the message open; " << desktopState();
         ZebulorDialogFenster* dialog = ZebulorDialogFenster::find();
         ASSERT_NE(dialog, nullptr);
         dialogAfter = true;
         EXPECT_TRUE(becomesActive(*dialog)) << keyboardOwner();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QApplication::focusWidget() == &dialog->EditField1(); }, kSettleMs))
-            << keyboardOwner();
+            << desktopState();
         // The reign ends here, as when a new one begins: its press asks nothing more.
         zebulor::startReign(App::instance());
         dialog->close();
@@ -188,8 +245,8 @@ TEST_F(Cases, TheAntiquityGamesMessageAndTheDialogAfterItHaveTheKeyboard) {
     // The play window's first report: "Punch your servant now."
     acts["ZebulorSpielfenster"].push_back(answer());
     app.shell().showModal(Window::ZebulorStartfenster);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogAfter; }, 6 * kSettleMs));
-    EXPECT_TRUE(dialogAfter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogAfter; }, 6 * kSettleMs))
+        << "the question never came after the message; " << desktopState();
 }
 
 // The key that presses a button of the sheet, and that button: Return and the default
@@ -207,7 +264,7 @@ void keyReachesItsButton(QWidget& sheet) {
     HeldPresses presses(sheet);
     pressKey(key);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !presses.pressed.empty(); }, kSettleMs))
-        << "the key reached nothing; " << keyboardOwner();
+        << "the key reached nothing; " << desktopState();
     EXPECT_EQ(presses.pressed, std::vector<QAbstractButton*>{button});
 }
 
@@ -228,7 +285,7 @@ TEST_F(Cases, AClickOnTheBlockedMainWindowLeavesTheKeyboardInTheSheet) {
             ASSERT_FALSE(xFrameGeometry(sheet).contains(point));
             clickAt(point);
             // The window manager hands the keyboard to the window clicked first.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return mainTookIt; }, kSettleMs));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mainTookIt; }, kSettleMs)) << desktopState();
             QObject::disconnect(watch);
             EXPECT_TRUE(becomesActive(sheet)) << keyboardOwner();
             EXPECT_GT(stackPlace(sheet), stackPlace(main));
@@ -248,13 +305,16 @@ TEST_F(Cases, TheGameMinimisedWithASheetOpenStaysSoUntilThePlayerBringsItBack) {
             QWidget& main = *platform::mainWindow();
             minimise(bySheet ? sheet : main);
             EXPECT_TRUE(
-                QTest::qWaitFor([&] { return isIconic(main) && isIconic(sheet); }, kSettleMs));
-            QTest::qWait(1000);  // longer than the rules wait to tell the two apart
-            EXPECT_TRUE(isIconic(main));
-            EXPECT_TRUE(isIconic(sheet));
+                QTest::qWaitFor([&] { return isIconic(main) && isIconic(sheet); }, kSettleMs))
+                << desktopState();
+            // Watched for longer than the rules wait to tell the two apart: what does not
+            // happen has no moment to wait for.
+            EXPECT_FALSE(QTest::qWaitFor([&] { return !isIconic(main) || !isIconic(sheet); }, 1000))
+                << "came back by itself; " << desktopState();
             bringBack(main);
             EXPECT_TRUE(
-                QTest::qWaitFor([&] { return !isIconic(main) && !isIconic(sheet); }, kSettleMs));
+                QTest::qWaitFor([&] { return !isIconic(main) && !isIconic(sheet); }, kSettleMs))
+                << desktopState();
             EXPECT_TRUE(becomesActive(sheet)) << keyboardOwner();
             EXPECT_GT(stackPlace(sheet), stackPlace(main));
             keyReachesItsButton(sheet);
@@ -280,8 +340,7 @@ TEST_F(Cases, AFloatingWindowStaysBelowTheSheetItOpened) {
         EXPECT_TRUE(QTest::qWaitFor(inOrder, kSettleMs))
             << stackPlace(main) << " " << stackPlace(*commands) << " " << stackPlace(sheet);
         clickAt(commands->mapToGlobal(QPoint(4, commands->height() - 4)));
-        EXPECT_TRUE(QTest::qWaitFor(inOrder, kSettleMs));
-        QTest::qWait(300);  // whatever the window manager still does with the click
+        EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
         EXPECT_TRUE(inOrder()) << stackPlace(main) << " " << stackPlace(*commands) << " "
                                << stackPlace(sheet);
     });
@@ -298,12 +357,14 @@ TEST_F(Cases, APreferencesWindowDraggedElsewhereKeepsItsPlaceAcrossPages) {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return xFrameGeometry(window).topLeft() == before.topLeft() + QPoint(-20, 10); },
             kSettleMs))
-            << "the drag did not move it";
-        QTest::qWait(300);  // the window manager tells the window where it is now
+            << "the drag did not move it; " << desktopState();
+        // The window manager tells the window where it is now.
+        EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
         for (QAction* page :
              {prefs.ToolbarPrefs1().ToolItemFirm, prefs.ToolbarPrefs1().ToolItemGame}) {
             page->trigger();
-            QTest::qWait(300);  // the window manager's answer to the change of height
+            // The window manager's answer to the change of height.
+            EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
             EXPECT_EQ(xFrameGeometry(window).topLeft(), before.topLeft() + QPoint(-20, 10));
         }
     });
@@ -317,7 +378,7 @@ TEST_F(Cases, ASheetClosingWhileThePlayerIsInAnotherProgramLeavesTheKeyboardTher
         OtherProgram other;
         ASSERT_TRUE(other.activate()) << keyboardOwner();
         sheet.close();
-        QTest::qWait(1000);
+        EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
         EXPECT_EQ(activeXWindow(), other.window()) << keyboardOwner();
     });
 }
