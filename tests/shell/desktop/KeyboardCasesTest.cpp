@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
@@ -22,11 +23,13 @@
 #include "Desktop.h"
 #include "antiquity/ZebulorDialogFenster.h"
 #include "antiquity/ZebulorState.h"
+#include "cargo/Rauswerfen.h"
 #include "engine/App.h"
 #include "engine/Shell.h"
 #include "pirates/ui/Piratenfenster.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
+#include "texts/Piratentexte.h"
 #include "tools/Voreinstellungen.h"
 
 // What the player meets as windows open and close under the window manager: the keyboard
@@ -381,6 +384,70 @@ TEST_F(Cases, ASheetClosingWhileThePlayerIsInAnotherProgramLeavesTheKeyboardTher
         EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
         EXPECT_EQ(activeXWindow(), other.window()) << keyboardOwner();
     });
+}
+
+// The cases of a screen large enough for the encounter window's largest size class (the
+// ctest entry test_window_manager_1600 runs them on a 1600x1000 screen).
+class LargeScreen : public Cases {
+  protected:
+    void SetUp() override {
+        app.WndwSizeAvailableMethod();
+        if (app.WndwSize != 2) GTEST_SKIP() << "needs a screen of 1600x1000 (QUENDAL_TEST_SCREEN)";
+    }
+};
+
+// Throw Cargo in an encounter: the jettison dialog has the keyboard, the whole cargo
+// chosen with the mouse, Return throws it overboard and the boxes after it take Return.
+TEST_F(LargeScreen, ThrowCargoTakesTheWholeCargoAndReturn) {
+    Player player;
+    QStringList boxes;
+    for (int box = 0; box < 5; ++box)
+        player.acts["QMessageBox"].push_back([&boxes](QWidget& shown) {
+            boxes << static_cast<QMessageBox&>(shown).text();
+            answer()(shown);
+        });
+    player.acts["Piratenfenster1600"].push_back([](QWidget&) {});  // the order below
+    bool jettisoned = false;
+    player.acts["Rauswerfen"].push_back([&jettisoned](QWidget& dialog) {
+        if (!becomesActive(dialog)) {
+            ADD_FAILURE() << "the jettison dialog lacks the keyboard; " << desktopState();
+            shut(dialog);
+            return;
+        }
+        QCheckBox& all = static_cast<Rauswerfen&>(dialog).CheckBox1();
+        // On its box: the control is wider than its box and caption.
+        clickAt(all.mapToGlobal(QPoint(all.height() / 2, all.height() / 2)));
+        if (!QTest::qWaitFor([&] { return all.isChecked(); }, kSettleMs)) {
+            ADD_FAILURE() << "the click did not choose the whole cargo; " << desktopState();
+            shut(dialog);
+            return;
+        }
+        jettisoned = true;
+        answer()(dialog);
+    });
+    const int64_t aboard[] = {12, 40, 5, 0};
+    for (int64_t good = 0; good < 4; ++good) app.Statistik0(good) = aboard[good];
+    app.ShipStatus = 100;
+    app.NumberOfPirates = 1;
+    app.SarokinsPiraten = false;
+    app.SarokinAgain = false;
+    QTimer::singleShot(0, [&] {
+        const QPointer<Piratenfenster> encounter = Piratenfenster::find(2);
+        ASSERT_NE(encounter, nullptr);
+        const bool ordered = QTest::qWaitFor(
+            [&] { return !encounter || encounter->PiratenButton(2).isEnabled(); }, kSettleMs);
+        EXPECT_TRUE(ordered && encounter) << "Throw Cargo stayed disabled; " << desktopState();
+        if (ordered && encounter) encounter->PiratenButton(2).click();  // Throw Cargo
+        // Whether the ship got away decides the draw: the encounter ends here.
+        if (encounter && encounter->isOpen()) encounter->close();
+    });
+    app.shell().showModal(Window::Piratenfenster1600);
+    EXPECT_TRUE(jettisoned);
+    for (int64_t good = 0; good < 4; ++good) EXPECT_EQ(app.Statistik0(good), 0) << "good " << good;
+    EXPECT_TRUE(!boxes.isEmpty() &&
+                boxes.first() == QString::fromStdString(Piratentexte::ThrowCargoAntwort()))
+        << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(player.unplayed.empty()) << player.unplayed.front();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test program under a real window manager: a fresh Xvfb on a free display
-# (800x600, so the game takes its smallest size class) with openbox on it, each with a
-# private home, and always stops both. Without Xvfb or openbox it skips (status 77),
-# or fails when QUENDAL_REQUIRE_WINDOW_MANAGER=1 (scripts/test.sh, CI).
+# (800x600, so the game takes its smallest size class; QUENDAL_TEST_SCREEN=1600x1000 for
+# another) with openbox on it, each with a private home, and always stops both. Without
+# Xvfb or openbox it skips (status 77), or fails when QUENDAL_REQUIRE_WINDOW_MANAGER=1
+# (scripts/test.sh, CI).
 # --no-focus-new: openbox gives a new window no keyboard, as window managers that
 # prevent focus stealing may: then only the game's own rules give it the keyboard.
 #
@@ -48,7 +49,8 @@ if [ "$focusNew" = no ]; then
 fi
 
 # Xvfb picks a display no other server holds and writes its number once it listens.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$home/display" > "$home/xvfb.log" 2>&1 &
+screen=${QUENDAL_TEST_SCREEN:-800x600}
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3> "$home/display" > "$home/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
     grep -q '^[0-9]' "$home/display" 2> /dev/null && break
