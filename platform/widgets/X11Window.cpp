@@ -1,6 +1,9 @@
 #include "platform/widgets/X11Window.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -95,29 +98,92 @@ std::optional<std::array<uint32_t, 4>> frameExtents(const QWidget* window) {
     return extents;
 }
 
-ActiveWindow activeWindow() {
-    xcb_connection_t* c = connection();
-    if (!c) return ActiveWindow::Unknown;
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
-    if (!screen) return ActiveWindow::Unknown;
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(c, 0, screen->root, atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    ActiveWindow answer = ActiveWindow::Unknown;
-    if (reply && xcb_get_property_value_length(reply) == 4) {
+namespace {
+
+// The root's _NET_ACTIVE_WINDOW, followed through the changes the server reports: the
+// keyboard rules ask at every opening and closing of a modal window, and asking the
+// server waits for its answer. A change asks for the new value at once; the answer is
+// read when wanted, by then mostly there. Until Qt hands on the report of a change the
+// old value holds, as Qt's own focus window does. An answer still awaited when the
+// application goes is left to the connection, which Qt closes before its children go.
+class ActiveWindowWatch : public QObject, public QAbstractNativeEventFilter {
+  public:
+    ActiveWindowWatch(xcb_connection_t* c, QObject* parent)
+        : QObject(parent),
+          c_(c),
+          root_(xcb_setup_roots_iterator(xcb_get_setup(c)).data->root),
+          property_(atom(c, "_NET_ACTIVE_WINDOW")) {
+        // Added to what Qt selects on the root (it follows the work area there too).
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root_), nullptr);
+        const uint32_t selected = attributes ? attributes->your_event_mask : 0;
+        std::free(attributes);
+        if (!(selected & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+            const uint32_t mask = selected | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
+        }
+        ask();
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    xcb_connection_t* connection() const { return c_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window == root_ && change->atom == property_) ask();
+        return false;
+    }
+
+    ActiveWindow value() {
+        if (pending_) {
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(c_, *pending_, nullptr);
+            pending_.reset();
+            value_ = whose(reply);
+            std::free(reply);
+        }
+        return value_;
+    }
+
+  private:
+    void ask() {
+        if (pending_) xcb_discard_reply(c_, pending_->sequence);
+        pending_ = xcb_get_property(c_, 0, root_, property_, XCB_ATOM_WINDOW, 0, 1);
+        xcb_flush(c_);
+    }
+
+    ActiveWindow whose(const xcb_get_property_reply_t* reply) const {
+        if (!reply || xcb_get_property_value_length(reply) != 4) return ActiveWindow::Unknown;
         uint32_t id = 0;
         std::memcpy(&id, xcb_get_property_value(reply), 4);
+        if (id == 0) return ActiveWindow::Nobody;
         // Every window this connection made carries its resource base.
-        if (id == 0)
-            answer = ActiveWindow::Nobody;
-        else if ((id & ~setup->resource_id_mask) == setup->resource_id_base)
-            answer = ActiveWindow::Ours;
-        else
-            answer = ActiveWindow::Another;
+        const xcb_setup_t* setup = xcb_get_setup(c_);
+        return (id & ~setup->resource_id_mask) == setup->resource_id_base ? ActiveWindow::Ours
+                                                                          : ActiveWindow::Another;
     }
-    std::free(reply);
-    return answer;
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_atom_t property_;
+    std::optional<xcb_get_property_cookie_t> pending_;
+    ActiveWindow value_ = ActiveWindow::Unknown;
+};
+
+}  // namespace
+
+ActiveWindow activeWindow() {
+    xcb_connection_t* c = connection();
+    if (!c || !xcb_setup_roots_iterator(xcb_get_setup(c)).data) return ActiveWindow::Unknown;
+    // One per application and connection; it goes with the application.
+    static QPointer<ActiveWindowWatch> watch;
+    if (!watch || watch->connection() != c) {
+        delete watch.data();
+        watch = new ActiveWindowWatch(c, qApp);
+    }
+    return watch->value();
 }
 
 #else

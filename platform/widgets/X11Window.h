@@ -27,7 +27,8 @@ void setTransientFor(QWidget* window, QWidget* over);
 
 // Whose window the window manager has made the active one (the root's
 // _NET_ACTIVE_WINDOW): none, one of this program's, another program's, or unknown (not
-// on X11, or a window manager that does not say).
+// on X11, or a window manager that does not say). Followed through the server's reports
+// of its changes (the first call starts that): no waiting round trip once it is known.
 enum class ActiveWindow { Unknown, Nobody, Ours, Another };
 ActiveWindow activeWindow();
 

@@ -214,6 +214,19 @@ uint32_t activeXWindow() {
     return active && !active->empty() ? active->front() : 0;
 }
 
+unsigned xRequestsDuring(const std::function<void()>& act) {
+    xcb_connection_t* c = connection();
+    // Requests are numbered in the order sent: the count between two of the test's own.
+    const auto mark = [c] {
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+        xcb_discard_reply(c, cookie.sequence);
+        return cookie.sequence;
+    };
+    const unsigned before = mark();
+    act();
+    return mark() - before - 1;
+}
+
 bool isActive(const QWidget& window) {
     const QWindow* handle = window.window()->windowHandle();
     if (!handle || QGuiApplication::focusWindow() != handle) return false;

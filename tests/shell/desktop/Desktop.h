@@ -42,6 +42,8 @@ uint32_t xWindowOf(const QWidget& window);
 QRect xFrameGeometry(const QWidget& window);
 // The window the window manager names active (_NET_ACTIVE_WINDOW); 0 for none.
 uint32_t activeXWindow();
+// How many requests the program sent the X server while `act` ran.
+unsigned xRequestsDuring(const std::function<void()>& act);
 
 // True when the window is the active window for Qt (QGuiApplication::focusWindow()) and
 // for the X server (_NET_ACTIVE_WINDOW names it or the frame the window manager gave it).

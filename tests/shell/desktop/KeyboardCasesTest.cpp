@@ -27,8 +27,10 @@
 #include "engine/App.h"
 #include "engine/Shell.h"
 #include "pirates/ui/Piratenfenster.h"
+#include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/X11Window.h"
 #include "texts/Piratentexte.h"
 #include "tools/Voreinstellungen.h"
 
@@ -380,10 +382,33 @@ TEST_F(Cases, ASheetClosingWhileThePlayerIsInAnotherProgramLeavesTheKeyboardTher
         ASSERT_TRUE(becomesActive(sheet)) << keyboardOwner();
         OtherProgram other;
         ASSERT_TRUE(other.activate()) << keyboardOwner();
+        // The player was in the other program a while: the game has heard of it.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !platform::gameIsActive(); }, kSettleMs))
+            << desktopState();
         sheet.close();
         EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
         EXPECT_EQ(activeXWindow(), other.window()) << keyboardOwner();
     });
+}
+
+// The game follows who has the keyboard from the window manager's reports: once another
+// program has it, and once the game has it again, the game knows without asking the X
+// server (a question waits for its answer at every modal window's opening and closing).
+TEST_F(Cases, TheGameFollowsTheActiveWindowWithoutAskingTheServer) {
+    using platform::x11::ActiveWindow;
+    const auto knows = [](ActiveWindow whose) {
+        return QTest::qWaitFor([&] { return platform::x11::activeWindow() == whose; }, kSettleMs);
+    };
+    const auto asks = [] { return xRequestsDuring([] { (void)platform::x11::activeWindow(); }); };
+    OtherProgram other;
+    ASSERT_TRUE(other.activate()) << keyboardOwner();
+    EXPECT_TRUE(knows(ActiveWindow::Another)) << desktopState();
+    EXPECT_EQ(asks(), 0u);
+    QWidget& main = *platform::mainWindow();
+    main.activateWindow();
+    ASSERT_TRUE(becomesActive(main)) << desktopState();
+    EXPECT_TRUE(knows(ActiveWindow::Ours)) << desktopState();
+    EXPECT_EQ(asks(), 0u);
 }
 
 // The cases of a screen large enough for the encounter window's largest size class (the
