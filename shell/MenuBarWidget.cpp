@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <optional>
 
 #include "engine/App.h"
 #include "engine/Menu.h"
@@ -170,9 +171,34 @@ QKeySequence keySequence(const std::string& shortcut) {
     return QKeySequence::fromString(keys, QKeySequence::PortableText);
 }
 
+namespace {
+
+// A symbol typed with Shift ("?": Shift+/ on a US keyboard, Shift+ß on a German one)
+// reaches the shortcuts from X as the symbol with Shift used up (Ctrl+?) or as the
+// unshifted key with Shift (Ctrl+Shift+/, Ctrl+Shift+ß), never as the symbol with
+// Shift: the shortcut is bound without Shift as well.
+std::optional<QKeySequence> asTypedWithShift(const QKeySequence& keys) {
+    if (keys.count() != 1) return std::nullopt;
+    const QKeyCombination combination = keys[0];
+    const int key = combination.key();
+    const bool symbol = key > Qt::Key_Space && key <= Qt::Key_AsciiTilde &&
+                        !(key >= Qt::Key_A && key <= Qt::Key_Z) &&
+                        !(key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (!symbol || !(combination.keyboardModifiers() & Qt::ShiftModifier)) return std::nullopt;
+    return QKeySequence(
+        QKeyCombination(combination.keyboardModifiers() & ~Qt::ShiftModifier, combination.key()));
+}
+
+}  // namespace
+
 QList<QKeySequence> keySequences(const MenuItem& item) {
     QList<QKeySequence> keys;
-    if (!item.KeyboardShortcut.empty()) keys.append(keySequence(item.KeyboardShortcut));
+    if (!item.KeyboardShortcut.empty()) {
+        // The item's own keys first: the menu shows them.
+        const QKeySequence own = keySequence(item.KeyboardShortcut);
+        keys.append(own);
+        if (const auto typed = asTypedWithShift(own)) keys.append(*typed);
+    }
     // The desktop's usual help key.
     if (item.Name == "HelpQuendalMenu") keys.append(QKeySequence(Qt::Key_F1));
     return keys;

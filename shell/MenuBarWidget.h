@@ -52,7 +52,8 @@ class MenuBarWidget : public QMenuBar {
 // The keys of a shortcut as the menu bar writes it ("Cmd+Shift+?", "Option+B"):
 // Command becomes Ctrl and Option becomes Alt.
 QKeySequence keySequence(const std::string& shortcut);
-// Every key sequence of an item: its own, and F1 too for the hints.
+// Every key sequence of an item: its own, for a symbol typed with Shift also as X
+// delivers it (Ctrl+Shift+? also as Ctrl+?), and F1 too for the hints.
 QList<QKeySequence> keySequences(const MenuItem& item);
 
 // The menu bar of the main window, installed when the window has none yet.

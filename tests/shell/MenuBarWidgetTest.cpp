@@ -87,10 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"ChoosenCMdMenu", 8, {QKeySequence(Qt::ALT | Qt::Key_R)}},
                       KeysCase{"ChoosenCMdMenu", 9, {QKeySequence(Qt::ALT | Qt::Key_E)}},
                       KeysCase{"ChoosenCMdMenu", 0, {}},
-                      KeysCase{"HelpQuendalMenu",
-                               -1,
-                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question),
-                                QKeySequence(Qt::Key_F1)}},
+                      // Ctrl+? is how X delivers Ctrl+Shift+? to the shortcuts.
+                      KeysCase{
+                          "HelpQuendalMenu",
+                          -1,
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question),
+                           QKeySequence(Qt::CTRL | Qt::Key_Question), QKeySequence(Qt::Key_F1)}},
                       KeysCase{"HelpReadmeMenu", -1, {}}));
 
 TEST_F(MenuBarWidgetTest, OpeningAMenuRunsTheEnablingPass) {
