@@ -1,6 +1,9 @@
 #include "platform/core/Environment.h"
 
 #include <chrono>
+#include <vector>
+
+#include <QThread>
 
 namespace platform {
 
@@ -18,15 +21,21 @@ Queries& queries() {
     return q;
 }
 
-int& optionKeysHeld() {
-    static int held = 0;
-    return held;
+// The event loop level of every OptionKeyHeld alive, the innermost last.
+std::vector<int>& optionKeysHeld() {
+    static std::vector<int> levels;
+    return levels;
+}
+
+int loopLevel() {
+    return QThread::currentThread()->loopLevel();
 }
 
 }  // namespace
 
 bool optionKeyDown() {
-    if (optionKeysHeld() > 0) return true;
+    // Held for the event being handled, not inside a window its handler waits for.
+    if (!optionKeysHeld().empty() && optionKeysHeld().back() == loopLevel()) return true;
     return queries().optionKey ? queries().optionKey() : false;
 }
 bool isDarkAppearance() { return queries().dark ? queries().dark() : false; }
@@ -40,11 +49,11 @@ int64_t tickCount() {
 }
 
 OptionKeyHeld::OptionKeyHeld() {
-    ++optionKeysHeld();
+    optionKeysHeld().push_back(loopLevel());
 }
 
 OptionKeyHeld::~OptionKeyHeld() {
-    --optionKeysHeld();
+    optionKeysHeld().pop_back();
 }
 
 void setOptionKeyQuery(std::function<bool()> q) { queries().optionKey = std::move(q); }

@@ -13,14 +13,16 @@ struct ScreenSize {
     int64_t availableHeight = 480;
 };
 
-bool optionKeyDown();     // Alt held at the moment of the call
+bool optionKeyDown();     // the Option key (Alt or Shift) held at the moment of the call
 bool isDarkAppearance();  // the desktop's palette is dark
 ScreenSize mainScreen();  // width and available height of the main screen
 int64_t tickCount();      // monotonic, in 1/60 s
 
-// While one lives, optionKeyDown() answers true: the key event being handled was
-// pressed with Alt (Alt+Return on a sheet stands for Option-click on its default
-// button), even when the keyboard has let go of Alt by the time a handler asks.
+// While one lives, optionKeyDown() answers true: the event being handled came with the
+// Option key (Shift+Return on a sheet stands for Option-click on its default button, a
+// menu entry chosen with Shift held), even when the keyboard has let go of it by the
+// time a handler asks; but not inside a window the handler shows and waits for (a
+// nested event loop), where the player presses keys anew.
 class OptionKeyHeld {
   public:
     OptionKeyHeld();

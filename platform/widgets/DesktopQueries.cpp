@@ -10,9 +10,12 @@
 
 namespace platform {
 
+bool isOptionKey(Qt::KeyboardModifiers modifiers) {
+    return modifiers & kOptionKeys;
+}
+
 void installDesktopQueries() {
-    setOptionKeyQuery(
-        [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier); });
+    setOptionKeyQuery([] { return isOptionKey(QGuiApplication::queryKeyboardModifiers()); });
     setDarkAppearanceQuery(
         [] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
     setMainScreenQuery([] {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <Qt>
+
 // Installs the Qt answers to the desktop queries of platform/core/Environment.h:
-// - optionKeyDown: Alt is held at the moment of the call
+// - optionKeyDown: the Option key (isOptionKey) is held at the moment of the call
 //   (QGuiApplication::queryKeyboardModifiers, not the state of the last event);
 // - isDarkAppearance: the application palette's Window colour has a lightness
 //   below 128 (Qt 6.4 has no colour-scheme query);
@@ -11,5 +13,11 @@
 namespace platform {
 
 void installDesktopQueries();
+
+// The Option key: Alt, or Shift. Window managers take a click with Alt held for moving
+// the window, and pressing Alt closes an open menu, so Alt alone cannot reach the
+// Option variants from a click or a menu.
+inline constexpr Qt::KeyboardModifiers kOptionKeys{Qt::AltModifier | Qt::ShiftModifier};
+bool isOptionKey(Qt::KeyboardModifiers modifiers);
 
 }  // namespace platform

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -17,6 +19,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/core/Environment.h"
+#include "platform/widgets/DesktopQueries.h"
 #include "platform/widgets/WindowSlot.h"
 
 namespace platform {
@@ -47,6 +51,18 @@ void runOutsideMenus(QObject* context, int level, std::function<void()> handler)
                                });
         },
         Qt::QueuedConnection);
+}
+
+// The handler, run later, finds the Option key as it was when the entry was chosen: the
+// event that chose it (a click, Return in a menu, a shortcut) carries the modifiers, and
+// by the time the handler runs the player may have let go of the key.
+std::function<void()> withOptionKeyAsChosen(std::function<void()> handler) {
+    const bool option = optionKeyDown() || isOptionKey(QGuiApplication::keyboardModifiers());
+    return [option, handler = std::move(handler)] {
+        std::optional<OptionKeyHeld> held;
+        if (option) held.emplace();
+        handler();
+    };
 }
 
 // Follows the screen of the window a widget is shown in. The window exists only once
@@ -158,7 +174,7 @@ void runLater(QObject* context, std::function<void()> handler) {
 
 void onChosen(QAction* action, std::function<void()> handler) {
     QObject::connect(action, &QAction::triggered, action, [action, handler = std::move(handler)] {
-        runOutsideMenus(action, loopLevel(), handler);
+        runOutsideMenus(action, loopLevel(), withOptionKeyAsChosen(handler));
     });
 }
 
@@ -172,9 +188,9 @@ void onMenuEntry(QMenu* menu, std::function<void(QAction* entry)> handler) {
                          const int level =
                              *openedAt >= 0 ? std::min(*openedAt, loopLevel()) : loopLevel();
                          QPointer<QAction> entry(chosen);
-                         runOutsideMenus(menu, level, [entry, handler] {
-                             if (entry) handler(entry.data());
-                         });
+                         runOutsideMenus(menu, level, withOptionKeyAsChosen([entry, handler] {
+                                             if (entry) handler(entry.data());
+                                         }));
                      });
 }
 

@@ -111,12 +111,14 @@ void runLater(QObject* context, std::function<void()> handler);
 
 // A command chosen: a toolbar push button's action, a menu bar item or its shortcut.
 // The handler runs after the event that chose it has been handled (a queued call), so
-// the button is drawn released and no menu is open when the handler opens its windows.
+// the button is drawn released and no menu is open when the handler opens its windows;
+// it finds the Option key (optionKeyDown()) down when it was held as the player chose.
 void onChosen(QAction* action, std::function<void()> handler);
 
 // An entry chosen in the menu (a drop-down button's menu, a menu of the menu bar): the
 // handler receives the entry and runs once the menu has closed and its event loop has
-// returned, never inside it; an entry deleted meanwhile is dropped.
+// returned, never inside it, with the Option key as it was at the choice; an entry
+// deleted meanwhile is dropped.
 void onMenuEntry(QMenu* menu, std::function<void(QAction* entry)> handler);
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include "platform/core/Environment.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/DesktopQueries.h"
 #include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
@@ -92,10 +93,11 @@ void Sheet::pressCloseBox() {
 
 namespace {
 
+// Return alone, or with the Option key (Alt, Shift or both).
 bool isDefaultKey(const QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-           (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier);
+           !(modifiers & ~kOptionKeys);
 }
 
 // A text editor of several lines needs Return for its line breaks.
@@ -109,9 +111,9 @@ bool takesReturn(const QWidget* widget) {
 
 void Sheet::pressDefaultForKey(QKeyEvent* event) {
     event->accept();
-    // The key event knows Alt was held; the keyboard may have let go of it by now.
+    // The key event knows the Option key was held; the keyboard may have let go of it by now.
     std::optional<OptionKeyHeld> option;
-    if (event->modifiers() & Qt::AltModifier) option.emplace();
+    if (isOptionKey(event->modifiers())) option.emplace();
     guarded([this] { pressDefault(); });
 }
 

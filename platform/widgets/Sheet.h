@@ -13,9 +13,10 @@
 //
 // Keys and closing, as on the original desktop:
 // - Return and Enter press only the button named default (setDefaultButton); with
-//   none they do nothing. Alt+Return and Alt+Enter press it too, since window managers
-//   often take Alt+click for themselves: the handler then finds platform::optionKeyDown()
-//   true, as an Option-click would, even when Alt was let go before the key was handled.
+//   none they do nothing. With the Option key (Shift or Alt, DesktopQueries.h) they
+//   press it too, since window managers often take Alt+click for themselves: the
+//   handler then finds platform::optionKeyDown() true, as an Option-click would, even
+//   when the key was let go before Return was handled.
 //   The sheet takes these keys before its focused control (a text editor of several
 //   lines excepted), whatever the desktop style lets that control do with them.
 // - Escape and the window manager's close press the button named cancel
@@ -60,7 +61,7 @@ class Sheet : public QDialog {
     void showApplicationModal();
 
   protected:
-    // Return/Enter (also with Alt): press the default button when it is enabled and
+    // Return/Enter (also with the Option key): press the default button when it is enabled and
     // not hidden.
     virtual void pressDefault();
     // Escape and the window manager's close: press the cancel button likewise.

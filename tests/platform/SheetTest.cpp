@@ -312,35 +312,54 @@ TEST(Sheet, ShownWithinItsParentItBlocksWithoutWaiting) {
     EXPECT_EQ(lone.windowModality(), Qt::ApplicationModal);
 }
 
-TEST(Sheet, AltReturnPressesTheDefaultWithTheOptionKeyDown) {
+// The Option key is Alt or Shift: Alt+Return, Shift+Return (also in a text field) and
+// Alt+Shift+Return press the default button with it down.
+TEST(Sheet, OptionReturnPressesTheDefaultWithTheOptionKeyDown) {
     platform::installDesktopQueries();
-    TestSheet sheet;
-    sheet.show();
-    QTest::keyClick(&sheet, Qt::Key_Return, Qt::AltModifier);
-    EXPECT_EQ(sheet.okPresses, 1);
-    EXPECT_TRUE(sheet.optionAtOk);
-    QTest::keyClick(&sheet, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
-    EXPECT_EQ(sheet.okPresses, 2);
-    EXPECT_TRUE(sheet.optionAtOk);
-    // The Option key is read at the moment: a plain Return finds it up.
-    QTest::keyClick(&sheet, Qt::Key_Return);
-    EXPECT_EQ(sheet.okPresses, 3);
-    EXPECT_FALSE(sheet.optionAtOk);
+    for (const Qt::KeyboardModifiers option :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::AltModifier | Qt::ShiftModifier}) {
+        SCOPED_TRACE(option.toInt());
+        TestSheet sheet;
+        sheet.show();
+        QTest::keyClick(&sheet, Qt::Key_Return, option);
+        EXPECT_EQ(sheet.okPresses, 1);
+        EXPECT_TRUE(sheet.optionAtOk);
+        QTest::keyClick(&sheet, Qt::Key_Enter, option | Qt::KeypadModifier);
+        EXPECT_EQ(sheet.okPresses, 2);
+        EXPECT_TRUE(sheet.optionAtOk);
+        sheet.field->setFocus();
+        QTest::keyClick(sheet.field, Qt::Key_Return, option);
+        EXPECT_EQ(sheet.okPresses, 3);
+        EXPECT_TRUE(sheet.optionAtOk);
+        // The Option key is read at the moment: a plain Return finds it up.
+        QTest::keyClick(&sheet, Qt::Key_Return);
+        EXPECT_EQ(sheet.okPresses, 4);
+        EXPECT_FALSE(sheet.optionAtOk);
+        // Shift still types capitals into the field, and presses nothing.
+        sheet.field->clear();
+        QTest::keyClick(sheet.field, 'Q', Qt::ShiftModifier);
+        QTest::keyClicks(sheet.field, QStringLiteral("uendal"));
+        EXPECT_EQ(sheet.field->text(), QStringLiteral("Quendal"));
+        EXPECT_EQ(sheet.okPresses, 4);
+    }
     EXPECT_FALSE(platform::optionKeyDown());
 }
 
-// A quick Alt+Return is often handled after the keyboard has let go of Alt: the key
-// event's own Alt counts.
-TEST(Sheet, AltReturnCountsAsTheOptionKeyWhenAltIsUpAlready) {
+// A quick Shift+Return is often handled after the keyboard has let go of Shift: the key
+// event's own modifiers count.
+TEST(Sheet, OptionReturnCountsAsTheOptionKeyWhenTheKeyIsUpAlready) {
     platform::setOptionKeyQuery([] { return false; });
-    TestSheet sheet;
-    sheet.show();
-    QTest::keyClick(&sheet, Qt::Key_Return, Qt::AltModifier);
-    EXPECT_EQ(sheet.okPresses, 1);
-    EXPECT_TRUE(sheet.optionAtOk);
-    EXPECT_FALSE(platform::optionKeyDown());  // only while the key's handler runs
-    QTest::keyClick(&sheet, Qt::Key_Return);
-    EXPECT_FALSE(sheet.optionAtOk);
+    for (const Qt::KeyboardModifier option : {Qt::AltModifier, Qt::ShiftModifier}) {
+        TestSheet sheet;
+        sheet.show();
+        QTest::keyClick(&sheet, Qt::Key_Return, option);
+        EXPECT_EQ(sheet.okPresses, 1);
+        EXPECT_TRUE(sheet.optionAtOk);
+        EXPECT_FALSE(platform::optionKeyDown());  // only while the key's handler runs
+        QTest::keyClick(&sheet, Qt::Key_Return);
+        EXPECT_FALSE(sheet.optionAtOk);
+    }
     platform::setOptionKeyQuery({});
 }
 
