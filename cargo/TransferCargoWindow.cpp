@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "platform/core/Saturating.h"
 #include "platform/widgets/Captions.h"
+#include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/PageStep.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowSlot.h"
@@ -189,11 +190,14 @@ void TransferCargoWindow::TransferButtons_Action(int64_t index) {
             PagePanel1().setCurrentIndex(
                 static_cast<int>(cargo::nextPage(PagePanel1().currentIndex(), app.transcargo)));
             DisplayPgPanelBtns();
+            // The keyboard goes on with the page (the slider on the amount page).
+            platform::focusFirstControl(PagePanel1().currentWidget());
             break;
         case kBack:
             PagePanel1().setCurrentIndex(
                 static_cast<int>(cargo::previousPage(PagePanel1().currentIndex(), app.transcargo)));
             DisplayPgPanelBtns();
+            platform::focusFirstControl(PagePanel1().currentWidget());
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/widgets/ButtonKeys.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/PlayerEvents.h"
 #include "platform/widgets/WindowRules.h"
@@ -63,12 +64,17 @@ QWidget* topmostModal() {
     return nullptr;
 }
 
-// What a modal window remembers of the window it opened on: the keyboard goes back
-// there, to that control, when it closes.
+// What a modal window remembers of the window it opened on, and of the window the player
+// was in as it opened (a floating window whose button opened it, which is not its
+// owner): the keyboard goes back there, to that control, when it closes.
 class OpenedOn : public QObject {
   public:
-    OpenedOn(QWidget* modal, QWidget* on)
-        : QObject(modal), owner(on), control(on ? on->focusWidget() : nullptr) {
+    OpenedOn(QWidget* modal, QWidget* on, QWidget* in)
+        : QObject(modal),
+          owner(on),
+          control(on ? on->focusWidget() : nullptr),
+          playerIn(in),
+          playerControl(in ? in->focusWidget() : nullptr) {
         setObjectName(kName);
     }
     static OpenedOn* of(const QWidget* modal) {
@@ -78,6 +84,8 @@ class OpenedOn : public QObject {
 
     QPointer<QWidget> owner;
     QPointer<QWidget> control;
+    QPointer<QWidget> playerIn;
+    QPointer<QWidget> playerControl;
 
   private:
     static constexpr const char* kName = "quendalOpenedOn";
@@ -113,8 +121,7 @@ void giveKeyboard(QWidget* fallback, QWidget* control) {
 }
 
 void giveKeyboardLater(QWidget* fallback, QWidget* control) {
-    // Once the window is shown and its opener's code is done: the topmost modal window
-    // at that moment wins.
+    // After the event being handled: the topmost modal window at that moment wins.
     runLater(qApp, [fallback = QPointer<QWidget>(fallback), control = QPointer<QWidget>(control)] {
         giveKeyboard(fallback, control);
     });
@@ -132,9 +139,15 @@ void shown(QWidget* window) {
         owner = stayingOwner(owner);
         moveTo(window, owner);
     }
+    QWidget* in = QApplication::activeWindow();
     delete OpenedOn::of(window);
-    new OpenedOn(window, owner);
-    if (gameIsActive()) giveKeyboardLater(owner, nullptr);
+    new OpenedOn(window, owner, in != window && in != owner ? in : nullptr);
+    if (!gameIsActive()) return;
+    // Once it is shown and its opener's code is done; not for a window closed again
+    // before then, whose closing gave the keyboard back.
+    runLater(window, [window, owner = QPointer<QWidget>(owner)] {
+        if (window->isVisible()) giveKeyboard(owner, nullptr);
+    });
 }
 
 void hidden(QWidget* window) {
@@ -146,6 +159,9 @@ void hidden(QWidget* window) {
     // At once: a window that the closing code opens next asks for the keyboard after
     // this, and the window manager hears of both in that order.
     const OpenedOn* opened = OpenedOn::of(window);
+    if (QWidget* in = opened ? opened->playerIn.data() : nullptr;
+        in && !isGoingAway(in) && !in->isMinimized())
+        return giveKeyboard(in, opened->playerControl.data());
     giveKeyboard(opened ? opened->owner.data() : ownerOf(window),
                  opened ? opened->control.data() : nullptr);
 }
@@ -157,6 +173,47 @@ void activated(QWindow* active) {
     if (window && modal && blocks(modal, window)) giveKeyboardLater(nullptr, nullptr);
 }
 
+// The control takes keys in its window now: enabled, shown and in the keyboard order.
+bool takesKeys(const QWidget* control, const QWidget* window) {
+    return control != window && control->window() == window && control->isEnabled() &&
+           control->isVisibleTo(window) && (control->focusPolicy() & Qt::TabFocus);
+}
+
+// The keyboard moves on from a control that no longer takes keys, to the next one in the
+// keyboard order, else to the window itself. Qt moves it itself in most cases, but not
+// when a whole group holding it is disabled: it leaves the keyboard on the window, where
+// no key reaches a control. `lost` is the control Qt took the keyboard from, if it did.
+void moveOnFrom(QWidget* window, QWidget* lost) {
+    QWidget* focus = window->focusWidget();
+    if (focus ? takesKeys(focus, window) : !lost) return;
+    QWidget* from = focus ? focus : lost;
+    for (QWidget* next = from->nextInFocusChain(); next && next != from;
+         next = next->nextInFocusChain()) {
+        if (takesKeys(next, window)) return next->setFocus(Qt::TabFocusReason);
+    }
+    if (focus) focus->clearFocus();
+}
+
+void moveOnLater(QWidget* window, QWidget* lost) {
+    runLater(window, [window = QPointer<QWidget>(window), lost = QPointer<QWidget>(lost)] {
+        if (window) moveOnFrom(window, lost);
+    });
+}
+
+// The control (or a group holding the keyboard's control) was disabled or hidden.
+void keepReachable(QWidget* control) {
+    if (control->isWindow()) return;
+    const QWidget* focus = control->window()->focusWidget();
+    if (focus && (focus == control || control->isAncestorOf(focus)))
+        moveOnLater(control->window(), nullptr);
+}
+
+// Qt took the keyboard from the control (its group was disabled).
+void keyboardTaken(QWidget* control) {
+    if (!control->isWindow() && !takesKeys(control, control->window()))
+        moveOnLater(control->window(), control);
+}
+
 class KeyboardRules : public QObject {
   public:
     using QObject::QObject;
@@ -164,6 +221,9 @@ class KeyboardRules : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if ((type == QEvent::EnabledChange || type == QEvent::Hide) && !event->spontaneous() &&
+            watched->isWidgetType())
+            guarded([watched] { keepReachable(static_cast<QWidget*>(watched)); });
         if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() ||
             !isRuledWindow(watched))
             return false;
@@ -180,8 +240,21 @@ void installKeyboardRules() {
     if (installed || !qApp) return;
     installed = true;
     qApp->installEventFilter(new KeyboardRules(qApp));
+    installButtonKeys();
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        if (old && !now) guarded([old] { keyboardTaken(old); });
+    });
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
                      [](QWindow* active) { guarded([active] { activated(active); }); });
+}
+
+void focusFirstControl(QWidget* area) {
+    QWidget* window = area->window();
+    for (QWidget* control = window->nextInFocusChain(); control && control != window;
+         control = control->nextInFocusChain()) {
+        if (area->isAncestorOf(control) && takesKeys(control, window))
+            return control->setFocus(Qt::TabFocusReason);
+    }
 }
 
 QWidget* windowThePlayerIsIn() {

@@ -12,7 +12,11 @@ class QWidget;
 // - a modal window whose owner closes or hides (or that opens on one) belongs to the
 //   topmost window that stays, else to the main window;
 // - when a modal window closes, the keyboard goes to the topmost modal window still open,
-//   else to the window it stood on and the control that had it when it opened;
+//   else to the window the player was in as it opened (a floating window whose button
+//   opened it) while that is still shown, else to the window it stood on, each time to
+//   the control that had it when it opened;
+// - no window keeps the keyboard on a control that is disabled or hidden: it moves on to
+//   the next control in the window's keyboard order, else to the window itself;
 // - a window a modal window blocks that becomes active (the player clicked it) hands the
 //   keyboard to the topmost modal window and brings it to the front.
 // Each only while the game is the active application: a window that opens or closes
@@ -22,6 +26,10 @@ namespace platform {
 // Once per program; the window rules install them, and so does every sheet and message
 // box, so that they hold in any QApplication.
 void installKeyboardRules();
+
+// Gives the keyboard to the first control within `area` (a wizard's page) that takes it,
+// in its window's keyboard order; none does: nothing changes.
+void focusFirstControl(QWidget* area);
 
 // The window a message box or modal window opened now belongs to: the topmost open
 // modal window that stays (neither closing nor hidden), else the main window, else the

@@ -357,6 +357,23 @@ TEST_F(TransferWizard, EachPageEnablesItsButtonsAndReturnGoesOn) {
     EXPECT_EQ(app.Statistik1(3), 6);
 }
 
+// The keyboard goes with the page to its first control, the slider on the amount page,
+// never staying on "Next…" once that is disabled.
+TEST_F(TransferWizard, EachPageTakesTheKeyboardOnItsFirstControl) {
+    W& w = openWizard({.aboard = {0, 0, 0, 9}}, 3, false);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
+    w.TransferButtons(kNext).setFocus();
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), &w.MerchandiseRadio(3));  // the only good held
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_TRUE(w.TransferSlider().hasFocus());
+    QTest::keyClick(w.focusWidget(), Qt::Key_End);
+    EXPECT_EQ(w.TransferSlider().value(), 9);
+    press(w, kBack);
+    EXPECT_EQ(w.focusWidget(), &w.MerchandiseRadio(3));
+}
+
 TEST_F(TransferWizard, CancelMovesNothingButKeepsTheChoices) {
     W& w = openWizard({.aboard = {5, 6, 0, 0}, .stored = {1, 0, 0, 0}}, 0, false);
     w.TransferRadio(1).click();
