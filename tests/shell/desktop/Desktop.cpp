@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -303,28 +305,52 @@ namespace {
 void pressKeysym(uint32_t wanted) {
     xcb_connection_t* c = connection();
     ASSERT_NE(c, nullptr);
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const uint8_t first = setup->min_keycode;
-    const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
-    xcb_get_keyboard_mapping_reply_t* mapping =
-        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, count), nullptr);
-    ASSERT_NE(mapping, nullptr);
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
-    const int perCode = mapping->keysyms_per_keycode;
-    uint8_t code = 0;
-    for (int i = 0; i < count * perCode && code == 0; ++i)
-        if (syms[i] == wanted) code = static_cast<uint8_t>(first + i / perCode);
-    std::free(mapping);
+    const uint8_t code = keyCodeOf(wanted);
     ASSERT_NE(code, 0) << "no key code for the key";
     xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
 }
 
+uint32_t keysymOf(Qt::Key key) {
+    struct Row {
+        Qt::Key key;
+        uint32_t keysym;
+    };
+    static constexpr Row kKeys[] = {
+        {Qt::Key_Return, 0xff0d}, {Qt::Key_Enter, 0xff8d}, {Qt::Key_Escape, 0xff1b},
+        {Qt::Key_Tab, 0xff09},    {Qt::Key_Left, 0xff51},  {Qt::Key_Up, 0xff52},
+        {Qt::Key_Right, 0xff53},  {Qt::Key_Down, 0xff54},  {Qt::Key_Home, 0xff50},
+        {Qt::Key_End, 0xff57},    {Qt::Key_Space, 0x20},   {Qt::Key_Question, 0x3f}};
+    for (const Row& row : kKeys)
+        if (row.key == key) return row.keysym;
+    ADD_FAILURE() << "no keysym for the key " << key;
+    return 0;
+}
+
 }  // namespace
 
-void pressKey(Qt::Key key) {
-    pressKeysym(key == Qt::Key_Escape ? 0xff1b : key == Qt::Key_Enter ? 0xff8d : 0xff0d);
+uint8_t keyCodeOf(uint32_t keysym) {
+    xcb_connection_t* c = connection();
+    if (!c) return 0;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* mapping =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, count), nullptr);
+    if (!mapping) return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
+    const int perCode = mapping->keysyms_per_keycode;
+    uint8_t code = 0;
+    for (int i = 0; i < count * perCode && code == 0; ++i)
+        if (syms[i] == keysym) code = static_cast<uint8_t>(first + i / perCode);
+    std::free(mapping);
+    return code;
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    const HeldKeys held(modifiers);
+    pressKeysym(keysymOf(key));
 }
 
 void typeDigits(const std::string& digits) {
@@ -380,6 +406,23 @@ OnMessageBox::~OnMessageBox() {
 
 bool OnMessageBox::shown() const {
     return watch_->seen;
+}
+
+struct OnWindowShown::Watch : ShowWatch {
+    using ShowWatch::ShowWatch;
+};
+
+OnWindowShown::OnWindowShown(const std::string& name, std::function<void(QWidget& window)> act)
+    : watch_(new Watch([name = QString::fromStdString(name)](
+                           const QWidget& w) { return w.objectName() == name; },
+                       std::move(act))) {}
+
+OnWindowShown::~OnWindowShown() {
+    delete watch_;
+}
+
+bool OnWindowShown::waitDone() const {
+    return QTest::qWaitFor([this] { return watch_->done; }, kSettleMs);
 }
 
 HeldPresses::HeldPresses(QWidget& window) {
@@ -483,6 +526,64 @@ bool OtherProgram::activate() {
         return false;
     askWindowManager(c_, window_, "_NET_ACTIVE_WINDOW", {2, 0, 0, 0, 0});
     return QTest::qWaitFor([this] { return activeXWindow() == window_; }, kSettleMs);
+}
+
+HeldKeys::HeldKeys(Qt::KeyboardModifiers modifiers) {
+    // Shift_L, Control_L, Alt_L
+    const std::pair<Qt::KeyboardModifier, uint32_t> keys[] = {
+        {Qt::ShiftModifier, 0xffe1}, {Qt::ControlModifier, 0xffe3}, {Qt::AltModifier, 0xffe9}};
+    xcb_connection_t* c = connection();
+    for (const auto& [modifier, keysym] : keys) {
+        if (!modifiers.testFlag(modifier)) continue;
+        const uint8_t code = keyCodeOf(keysym);
+        if (code == 0) {
+            ADD_FAILURE() << "no key code for the modifier " << modifier;
+            continue;
+        }
+        xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        codes_.push_back(code);
+    }
+    xcb_flush(c);
+}
+
+HeldKeys::~HeldKeys() {
+    xcb_connection_t* c = connection();
+    for (auto code = codes_.rbegin(); code != codes_.rend(); ++code)
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+namespace {
+
+// setxkbmap with the arguments; its output, or nothing when it failed.
+std::optional<QString> setxkbmap(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("setxkbmap"), arguments);
+    if (!process.waitForFinished(kSettleMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+KeyboardLayout::KeyboardLayout(const std::string& layout) {
+    const auto query = setxkbmap({QStringLiteral("-query")});
+    if (!query) {
+        ADD_FAILURE() << "setxkbmap -query failed (apt-get install x11-xkb-utils)";
+        return;
+    }
+    for (const QString& line : query->split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("layout:")))
+            before_ = line.mid(7).trimmed().toStdString();
+    set_ = setxkbmap({QStringLiteral("-layout"), QString::fromStdString(layout)}).has_value();
+    if (!set_) ADD_FAILURE() << "setxkbmap could not set the layout " << layout;
+}
+
+KeyboardLayout::~KeyboardLayout() {
+    if (!set_ || before_.empty()) return;
+    EXPECT_TRUE(setxkbmap({QStringLiteral("-layout"), QString::fromStdString(before_)}))
+        << "the layout " << before_ << " could not be set again";
 }
 
 bool closeAllButMainWindow() {

@@ -64,9 +64,10 @@ std::string openWindows();
 bool windowManagerCaughtUp();
 
 // Presses and releases the key through the X server (XTEST), as the player's keyboard
-// does: it goes to the window the X server gives the keyboard to. Return, Enter and
-// Escape only.
-void pressKey(Qt::Key key);
+// does: it goes to the window the X server gives the keyboard to. Return, Enter,
+// Escape, Tab, Space, the arrows, Home, End and "?" (Qt::Key_Question), with the modifier
+// keys given (Shift, Ctrl, Alt) held around it.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types the digits through the X server, one key each.
 void typeDigits(const std::string& digits);
 
@@ -123,6 +124,22 @@ class OnMessageBox {
     Watch* watch_;
 };
 
+// Runs `act` on the next window of that object name shown, inside its modal loop; for as
+// long as the returned object lives.
+class OnWindowShown {
+  public:
+    OnWindowShown(const std::string& name, std::function<void(QWidget& window)> act);
+    ~OnWindowShown();
+    OnWindowShown(const OnWindowShown&) = delete;
+    OnWindowShown& operator=(const OnWindowShown&) = delete;
+    // Waits until `act` has run, at most kSettle; false when it never did.
+    bool waitDone() const;
+
+  private:
+    struct Watch;
+    Watch* watch_;
+};
+
 // Records the push buttons of a window pressed while it lives (by key, click or code) and
 // keeps each press from the game: the window stays open and the game unchanged.
 class HeldPresses {
@@ -137,6 +154,38 @@ class HeldPresses {
 
   private:
     std::vector<QMetaObject::Connection> connections_;
+};
+
+// The modifier keys (Shift, Ctrl, Alt) held down through the X server while it lives, as
+// the player holds Shift for a click.
+class HeldKeys {
+  public:
+    explicit HeldKeys(Qt::KeyboardModifiers modifiers);
+    ~HeldKeys();
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+  private:
+    std::vector<uint8_t> codes_;
+};
+
+// The X server's key code of the key that types the keysym (at any level); 0 for none.
+uint8_t keyCodeOf(uint32_t keysym);
+
+// The X server's keyboard set to the layout ("de") while it lives (setxkbmap, of
+// x11-xkb-utils); the layout before is set again afterwards. set() is false when the
+// layout could not be set.
+class KeyboardLayout {
+  public:
+    explicit KeyboardLayout(const std::string& layout);
+    ~KeyboardLayout();
+    KeyboardLayout(const KeyboardLayout&) = delete;
+    KeyboardLayout& operator=(const KeyboardLayout&) = delete;
+    bool set() const { return set_; }
+
+  private:
+    std::string before_;
+    bool set_ = false;
 };
 
 // Closes every window but the main window and waits until the main window is active
