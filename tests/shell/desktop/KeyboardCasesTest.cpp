@@ -229,9 +229,15 @@ TEST_F(Cases, TheAntiquityGamesMessageAndTheDialogAfterItHaveTheKeyboard) {
         // Clicked away, "Punch your servant now."
         const auto* punch = shown.findChild<QPushButton*>(QStringLiteral("PushButton1"));
         ASSERT_NE(punch, nullptr);
-        clickAt(punch->mapToGlobal(punch->rect().center()));
+        // Where the window manager has it once every move the window rules asked for is
+        // done: on a busy machine Qt's idea of the place may still be the first one.
+        EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
+        const QPoint at = punch->mapToGlobal(punch->rect().center());
+        EXPECT_TRUE(xFrameGeometry(shown).contains(at)) << desktopState();
+        clickAt(at);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !message || !message->isVisible(); }, kSettleMs))
             << "the click left the message open; " << desktopState();
+        if (message && message->isVisible()) message->close();  // so the run goes on
         ZebulorDialogFenster* dialog = ZebulorDialogFenster::find();
         ASSERT_NE(dialog, nullptr);
         dialogAfter = true;
