@@ -1,5 +1,11 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Saturating.h"
 #include "support/EngineFixture.h"
+#include "support/GameRules.h"
 #include "support/HeadlessPlayer.h"
 
 namespace {
@@ -16,23 +22,8 @@ TEST(LongGame, FiftyYearsOfSeededPlayKeepTheStateInRange) {
     while (app.PlayedYears <= 50) {
         player.playMonth();
         ++months;
-        ASSERT_GE(app.Month, 1);
-        ASSERT_LE(app.Month, 12);
-        ASSERT_GE(app.AktuellerOrt, 0);
-        ASSERT_LE(app.AktuellerOrt, 6);
-        ASSERT_EQ(app.AktuellerOrt, app.NeuerOrt);
-        ASSERT_EQ(app.Zahlen(4) + app.Zahlen(5), 10000);
-        ASSERT_GE(app.ShipStatus, 1);
-        ASSERT_LE(app.ShipBelegt, app.ShipsHold);
-        ASSERT_GE(app.Sarokin, 0);
-        ASSERT_GE(app.NumberOfPirates, 0);
-        ASSERT_LE(app.NumberOfPirates, 48);
-        for (int64_t i = 0; i <= 3; ++i) {
-            ASSERT_GE(app.Statistik0(i), 0);
-            ASSERT_GE(app.Preise(i), 1);
-            ASSERT_EQ(app.Statistik2(i), app.Preise(i));
-        }
-        ASSERT_EQ(app.Statistik0(4), 0);
+        const std::vector<std::string> broken = quendal_test::brokenRules(app);
+        ASSERT_TRUE(broken.empty()) << "month " << months << ": " << broken.front();
         ASSERT_LT(months, 1000);
     }
     EXPECT_EQ(app.Year, 1860 + app.PlayedYears - 1);
@@ -59,3 +50,29 @@ TEST(LongGame, ASeedReplaysTheSameGame) {
 }
 
 }  // namespace
+
+// A begun game keeps every rule; each rule broken is named with its values.
+TEST(GameRules, NameEachRuleABrokenStateBreaks) {
+    texts::setActiveLanguage("english");
+    const std::vector<std::pair<std::function<void(App&)>, std::string>> cases = {
+        {[](App& app) { app.Month = 13; }, "Month is 13"},
+        {[](App& app) { app.NeuerOrt = (app.AktuellerOrt + 1) % 7; }, "NeuerOrt"},
+        {[](App& app) { app.Zahlen(0) = -1; }, "the cash Zahlen(0) is -1"},
+        {[](App& app) { app.Zahlen(5) += 1; }, "are no 10000"},
+        {[](App& app) { app.ShipBelegt = app.ShipsHold + 1; }, "over ShipsHold"},
+        {[](App& app) { app.NumberOfPirates = 49; }, "NumberOfPirates is 49"},
+        {[](App& app) { app.Preise(2) = 0; }, "Preise(2) is 0"},
+        {[](App& app) { app.Statistik0(4) = 1; }, "Statistik0(4) is 1"},
+    };
+    for (const auto& [breakIt, named] : cases) {
+        platform::random().seed(5);
+        App app;
+        quendal_test::HeadlessPlayer player(app, 5);
+        player.start();
+        ASSERT_EQ(quendal_test::brokenRules(app), std::vector<std::string>{});
+        breakIt(app);
+        const std::vector<std::string> broken = quendal_test::brokenRules(app);
+        ASSERT_FALSE(broken.empty()) << named;
+        EXPECT_NE(broken.front().find(named), std::string::npos) << broken.front();
+    }
+}
