@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -8,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -19,6 +17,7 @@
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/WindowSlot.h"
+#include "support/WindowManagerClose.h"
 
 namespace {
 
@@ -53,12 +52,7 @@ class TestSheet : public platform::Sheet {
     bool optionAtOk = false;
 };
 
-// The window manager's close: a spontaneous close event on the sheet's window.
-void windowManagerClose(QWidget* window) {
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window->windowHandle(), &event);
-}
+using quendal_test::windowManagerClose;
 
 TEST(Sheet, HasTheFixedContentSizeAndNoAutoDefaultButtons) {
     TestSheet sheet;

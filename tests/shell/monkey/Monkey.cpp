@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -28,6 +29,7 @@
 #include "platform/widgets/MainWindow.h"
 #include "shell/MenuBarWidget.h"
 #include "support/GameRules.h"
+#include "support/WindowManagerClose.h"
 #include "texts/Cheats.h"
 #include "tools/CheatCodes.h"
 #include "ui/main/Fenster1.h"
@@ -272,7 +274,9 @@ void Monkey::tick() {
     optionHeld_ = false;
     // What the last step queued (a menu item's handler, the close box's press) runs
     // before the player's next action, as it would on the desktop.
+    ++depth_;
     QCoreApplication::sendPostedEvents();
+    --depth_;
     if (finished_) return;
     check();
     const bool outOfTime =
@@ -330,9 +334,10 @@ void Monkey::check() {
             box && box->text().startsWith(kProblem))
             reported(box->text().toStdString());
     }
-    // The rules hold between the player's actions: no step's action still running, no
-    // modal window open, a game begun.
-    if (depth_ == 0 && !ending_ && !QApplication::activeModalWidget() && app_->Year > 0) {
+    // The rules hold between the player's actions: nothing of a step still running (no
+    // modal loop, whatever opened it), no modal window open, a game begun.
+    if (depth_ == 0 && QThread::currentThread()->loopLevel() == 1 && !ending_ &&
+        !QApplication::activeModalWidget() && app_->Year > 0) {
         const std::vector<std::string> broken = brokenRules(*app_);
         if (!broken.empty()) fail("the game breaks its rules: " + broken.front());
     }
@@ -472,7 +477,7 @@ void Monkey::pressKey(QWidget& window, int key) {
 
 void Monkey::closeBox(QWidget& window) {
     step("the window manager's close");
-    if (QWindow* handle = window.windowHandle()) handle->close();
+    if (window.windowHandle()) windowManagerClose(&window);
 }
 
 void Monkey::chooseMenuItem() {

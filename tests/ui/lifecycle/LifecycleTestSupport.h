@@ -2,14 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpontaneKeyEvent>
 #include <QWidget>
 #include <QWindow>
 #include <deque>
@@ -18,18 +16,14 @@
 
 #include "platform/core/Environment.h"
 #include "support/EngineFixture.h"
+#include "support/WindowManagerClose.h"
 #include "ui/lifecycle/NeuesSpielFenster640.h"
 
 void registerLifecycleWindows();
 
 namespace lifecycle_test {
 
-// The window manager's close: a spontaneous close event on the window.
-inline void windowManagerClose(QWidget* window) {
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window->windowHandle(), &event);
-}
+using quendal_test::windowManagerClose;
 
 // A control's place in its window's coordinates.
 inline QRect inWindow(const QWidget& control) {
