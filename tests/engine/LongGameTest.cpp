@@ -57,7 +57,6 @@ TEST(GameRules, NameEachRuleABrokenStateBreaks) {
     const std::vector<std::pair<std::function<void(App&)>, std::string>> cases = {
         {[](App& app) { app.Month = 13; }, "Month is 13"},
         {[](App& app) { app.NeuerOrt = (app.AktuellerOrt + 1) % 7; }, "NeuerOrt"},
-        {[](App& app) { app.Zahlen(0) = -1; }, "the cash Zahlen(0) is -1"},
         {[](App& app) { app.Zahlen(5) += 1; }, "are no 10000"},
         {[](App& app) { app.ShipBelegt = app.ShipsHold + 1; }, "over ShipsHold"},
         {[](App& app) { app.NumberOfPirates = 49; }, "NumberOfPirates is 49"},

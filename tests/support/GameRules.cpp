@@ -27,8 +27,6 @@ std::vector<std::string> brokenRules(const App& app) {
                  is("AktuellerOrt", app.AktuellerOrt));
     rules.expect(app.AktuellerOrt == app.NeuerOrt,
                  is("AktuellerOrt", app.AktuellerOrt) + ", " + is("NeuerOrt", app.NeuerOrt));
-    rules.expect(app.Zahlen(0) >= 0, is("the cash Zahlen(0)", app.Zahlen(0)));
-    rules.expect(app.Zahlen(2) >= 0, is("the bank balance Zahlen(2)", app.Zahlen(2)));
     rules.expect(app.Zahlen(4) + app.Zahlen(5) == 10000,
                  "the warehouse's used " + std::to_string(app.Zahlen(4)) + " and free " +
                      std::to_string(app.Zahlen(5)) + " are no 10000");

@@ -308,6 +308,7 @@ void Monkey::tick() {
     ++step_;
     currentStep = step_;
     window_ = nameOf(window);
+    if (window->objectName() == QLatin1String("SchiffDestr")) shipWrecked_ = true;
     optionHeld_ = draw(8);
     ++depth_;
     if (window->windowType() == Qt::Popup) {
@@ -338,8 +339,13 @@ void Monkey::check() {
     // modal loop, whatever opened it), no modal window open, a game begun.
     if (depth_ == 0 && QThread::currentThread()->loopLevel() == 1 && !ending_ &&
         !QApplication::activeModalWidget() && app_->Year > 0) {
-        const std::vector<std::string> broken = brokenRules(*app_);
-        if (!broken.empty()) fail("the game breaks its rules: " + broken.front());
+        for (const std::string& rule : brokenRules(*app_)) {
+            // The Option key's sheet in the shipyard wrecks the ship on purpose, to any
+            // condition typed; the next voyage ends it.
+            if (shipWrecked_ && rule.rfind("ShipStatus", 0) == 0) continue;
+            fail("the game breaks its rules: " + rule);
+            break;
+        }
     }
 }
 

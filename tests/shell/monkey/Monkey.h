@@ -89,6 +89,7 @@ class Monkey : public QObject {
     bool ending_ = false;
     bool finished_ = false;
     bool gameEnded_ = false;
+    bool shipWrecked_ = false;
     int endingTicks_ = 0;
     int status_ = 0;
     std::string window_;  // the window the current step acts on, for its line
