@@ -50,10 +50,11 @@ while ((SECONDS < end)); do
     done_steps=$(grep -c "^monkey $seed step [0-9]*: [^ ]*: " "$log" || true)
     played=$((played + done_steps))
     runs=$((runs + 1))
+    echo "monkey.sh: seed $seed $status, $done_steps steps"
     if [[ $status == passed ]]; then
         rm -f "$log"
     else
-        echo "monkey.sh: seed $seed FAILED after $done_steps steps, log: $log"
+        echo "monkey.sh: the log of seed $seed: $log"
         grep -E "FAULT|ERROR: |runtime error|replay with" "$log" | head -n 5 || true
     fi
     seed=$((seed + 1))

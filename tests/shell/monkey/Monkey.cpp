@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSlider>
@@ -17,8 +21,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QWindow>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -349,25 +353,7 @@ void Monkey::check() {
     }
 }
 
-// Until the cheats window survives its own close under a message box (being mended on
-// main), OK there is left to codes that close it only after their last window.
-bool Monkey::avoidKnownFault(QWidget& window) {
-    if (window.objectName() != QLatin1String("CheatsWindow")) return false;
-    auto* field = window.findChild<QLineEdit*>(QStringLiteral("EditField1"));
-    const std::vector<QString> safe = {QString::fromStdString(Cheats::CrewMastCommand()),
-                                       QString::fromStdString(Cheats::IronMuscleOnText()),
-                                       QString::fromStdString(Cheats::IronMuscleOffText()),
-                                       QString::fromStdString(Cheats::ZufallswortTitel()),
-                                       QString::fromLatin1(tools::kSandglass)};
-    if (!field || std::find(safe.begin(), safe.end(), field->text()) != safe.end()) return false;
-    const QString code = safe[draws_() % safe.size()];
-    step("types \"" + text(code) + "\" (the known fault of an unknown code is avoided)");
-    field->setText(code);
-    return true;
-}
-
 void Monkey::actOn(QWidget& window) {
-    if (avoidKnownFault(window)) return;
     const auto buttons = controls<QAbstractButton>(window);
     const bool fields = !controls<QLineEdit>(window).empty() ||
                         !controls<QTextEdit>(window).empty() ||
@@ -388,7 +374,8 @@ void Monkey::actOnMainWindow(QWidget& window) {
     const int roll = std::uniform_int_distribution<int>(0, 99)(draws_);
     if (roll < 35) return chooseMenuItem();
     if (roll < 65) return chooseToolbarItem();
-    if (roll < 90) return clickMainWindow(window);
+    if (roll < 88) return clickMainWindow(window);
+    if (roll < 93) return dropFiles(window);
     pressKey(window, draw(2) ? Qt::Key_Return : Qt::Key_Escape);
 }
 
@@ -547,6 +534,34 @@ void Monkey::clickMainWindow(QWidget& window) {
     step("clicks the content at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " (" +
          nameOf(target) + ")");
     QTest::mouseClick(target, Qt::LeftButton, modifiers(), target->mapFrom(content, at));
+}
+
+void Monkey::dropFiles(QWidget& window) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(documents_, error))
+        files.push_back(entry.path());
+    files.push_back(documents_ / "missing.qdl");
+    QList<QUrl> urls;
+    std::string named;
+    for (int n = 1 + static_cast<int>(draws_() % 3); n > 0; --n) {
+        const std::filesystem::path& file = files[draws_() % files.size()];
+        urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(file.native())));
+        named += " \"" + file.filename().string() + "\"";
+    }
+    if (draw(6)) {
+        urls << QUrl(QStringLiteral("https://example.org/a.qdl"));
+        named += " and a web address";
+    }
+    step("drops" + named + " on it");
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
 }
 
 bool Monkey::closeOneWindow() {

@@ -59,7 +59,6 @@ class Monkey : public QObject {
     void tick();
     void check();
     void actOn(QWidget& window);
-    bool avoidKnownFault(QWidget& window);
     void actOnMainWindow(QWidget& window);
     void pressButton(QWidget& window);
     void typeIntoField(QWidget& window);
@@ -70,6 +69,7 @@ class Monkey : public QObject {
     void chooseMenuItem();
     void chooseToolbarItem();
     void clickMainWindow(QWidget& window);
+    void dropFiles(QWidget& window);
     bool closeOneWindow();
     Qt::KeyboardModifiers modifiers() const;
 
