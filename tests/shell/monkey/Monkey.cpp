@@ -272,8 +272,10 @@ void Monkey::tick() {
     if (finished_) return;
     // Scheduled first: when this step opens a modal loop, the next one runs inside it.
     // A timer, not a zero one, which Qt posts as an event: the posted events below run
-    // before the next step.
-    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { tick(); });
+    // before the next step. Now and then the player waits, and the game's own timers
+    // (the encounter's volleys) run between two steps.
+    const int wait = draw(12) ? std::uniform_int_distribution<int>(20, 400)(draws_) : 1;
+    QTimer::singleShot(wait, Qt::PreciseTimer, this, [this] { tick(); });
     lastTick_ = nowMs();
     optionHeld_ = false;
     // What the last step queued (a menu item's handler, the close box's press) runs
@@ -365,14 +367,16 @@ void Monkey::actOn(QWidget& window) {
     if (roll < 65 && fields) return typeIntoField(window);
     if (roll < 75 && sliders) return moveSlider(window);
     if (roll < 80 && dropDowns) return pickDropDownItem(window);
-    if (roll < 90) return pressKey(window, draw(8) ? Qt::Key_Return : Qt::Key_Enter);
-    if (roll < 97) return pressKey(window, Qt::Key_Escape);
+    if (roll < 88) return pressKey(window, draw(8) ? Qt::Key_Return : Qt::Key_Enter);
+    if (roll < 95) return pressKey(window, Qt::Key_Escape);
+    if (roll < 97) return typeShortcut(window);
     closeBox(window);
 }
 
 void Monkey::actOnMainWindow(QWidget& window) {
     const int roll = std::uniform_int_distribution<int>(0, 99)(draws_);
-    if (roll < 35) return chooseMenuItem();
+    if (roll < 30) return chooseMenuItem();
+    if (roll < 38) return typeShortcut(window);
     if (roll < 65) return chooseToolbarItem();
     if (roll < 88) return clickMainWindow(window);
     if (roll < 93) return dropFiles(window);
@@ -493,6 +497,21 @@ void Monkey::chooseMenuItem() {
     const std::size_t i = std::uniform_int_distribution<std::size_t>(0, enabled.size() - 1)(draws_);
     step("chooses " + items[i]->MenuName + " > " + text(enabled[i]->text()));
     enabled[i]->trigger();
+}
+
+void Monkey::typeShortcut(QWidget& window) {
+    shell::MenuBarWidget* bar = shell::menuBar();
+    if (!bar) return;
+    std::vector<const MenuItem*> items;
+    for (const MenuItem& item : bar->menu().items())
+        if (!item.KeyboardShortcut.empty() && item.Kind != MenuItemKind::QuitMenuItem)
+            items.push_back(&item);
+    const MenuItem* item = pick(items);
+    if (!item) return;
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &window) target = &window;
+    step("types " + item->KeyboardShortcut + " (" + item->Name + ") on " + nameOf(target));
+    QTest::keySequence(target, shell::keySequence(item->KeyboardShortcut));
 }
 
 void Monkey::chooseToolbarItem() {

@@ -67,6 +67,7 @@ class Monkey : public QObject {
     void pressKey(QWidget& window, int key);
     void closeBox(QWidget& window);
     void chooseMenuItem();
+    void typeShortcut(QWidget& window);
     void chooseToolbarItem();
     void clickMainWindow(QWidget& window);
     void dropFiles(QWidget& window);
