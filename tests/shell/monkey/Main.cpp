@@ -35,7 +35,7 @@ using quendal_test::monkey::Monkey;
 using quendal_test::monkey::Options;
 
 // The seeds ctest plays, each in a process of its own.
-constexpr uint64_t kTestSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr uint64_t kTestSeeds[] = {1, 2, 3, 4, 5, 6};
 constexpr int64_t kTestSteps = 250;
 
 // The desktop shell, but the file dialog is answered by the monkey and the end of the

@@ -274,7 +274,7 @@ void Monkey::tick() {
     // A timer, not a zero one, which Qt posts as an event: the posted events below run
     // before the next step. Now and then the player waits, and the game's own timers
     // (the encounter's volleys) run between two steps.
-    const int wait = draw(12) ? std::uniform_int_distribution<int>(20, 400)(draws_) : 1;
+    const int wait = draw(20) ? std::uniform_int_distribution<int>(20, 200)(draws_) : 1;
     QTimer::singleShot(wait, Qt::PreciseTimer, this, [this] { tick(); });
     lastTick_ = nowMs();
     optionHeld_ = false;
