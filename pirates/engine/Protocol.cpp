@@ -144,7 +144,8 @@ void PiratenButton_Action(int64_t index) {
             break;
         case 2:
             app.shell().showModal(Window::Rauswerfen);
-            if (!vorbei(mark)) Pir_TryEscapingMethode();
+            // An order given as the dialog closed may have ended the encounter meanwhile.
+            if (!vorbei(mark) && app.NumberOfPirates >= 1) Pir_TryEscapingMethode();
             break;
         default:
             break;

@@ -242,3 +242,20 @@ TEST_F(EncounterTest, ThrowCargoRunsAfterTheJettisonDialogEvenWhenCancelled) {
 }
 
 }  // namespace
+
+// An order given while the jettison dialog closes (a click in the same pass, before the
+// dialog's loop has returned) may end the encounter under the jettison order; the escape
+// that order tries after its dialog then finds no attacker left and tries none, where it
+// took a ship more than there were.
+TEST_F(EncounterTest, NoEscapeAfterTheJettisonDialogWhenAnOrderMeanwhileEndedTheEncounter) {
+    app.Statistik0(1) = 10;
+    app.ShipBelegtMethode();
+    openOn(1);
+    shell.onShow[Window::Rauswerfen] = [&] { window.press(1); };
+    // Each: no weight, 50 (a partial escape), one ship shaken off.
+    script({0.0, 0.5, 0.0, 0.0, 0.5, 0.0});
+    window.press(2);
+    EXPECT_EQ(app.NumberOfPirates, 0);
+    EXPECT_EQ(scriptedLeft(), 3u);
+    EXPECT_FALSE(window.isOpen());
+}
