@@ -368,8 +368,9 @@ void Monkey::actOn(QWidget& window) {
     if (roll < 75 && sliders) return moveSlider(window);
     if (roll < 80 && dropDowns) return pickDropDownItem(window);
     if (roll < 88) return pressKey(window, draw(8) ? Qt::Key_Return : Qt::Key_Enter);
-    if (roll < 95) return pressKey(window, Qt::Key_Escape);
-    if (roll < 97) return typeShortcut(window);
+    if (roll < 93) return pressKey(window, Qt::Key_Escape);
+    if (roll < 95) return typeShortcut(window);
+    if (roll < 97) return switchWindow(window);
     closeBox(window);
 }
 
@@ -378,8 +379,9 @@ void Monkey::actOnMainWindow(QWidget& window) {
     if (roll < 30) return chooseMenuItem();
     if (roll < 38) return typeShortcut(window);
     if (roll < 65) return chooseToolbarItem();
-    if (roll < 88) return clickMainWindow(window);
-    if (roll < 93) return dropFiles(window);
+    if (roll < 86) return clickMainWindow(window);
+    if (roll < 91) return dropFiles(window);
+    if (roll < 94) return switchWindow(window);
     pressKey(window, draw(2) ? Qt::Key_Return : Qt::Key_Escape);
 }
 
@@ -470,6 +472,26 @@ void Monkey::pressKey(QWidget& window, int key) {
                                             : "Return") +
          " on " + nameOf(target));
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers());
+}
+
+void Monkey::switchWindow(QWidget& window) {
+    // The player clicks another window of the game (one a sheet may block), or minimises
+    // this one and brings it back later from the taskbar.
+    if (draw(3)) {
+        step("minimises it");
+        window.showMinimized();
+        return;
+    }
+    std::vector<QWidget*> others;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && (isShownWindow(other) || other->isMinimized()))
+            others.push_back(other);
+    QWidget* other = pick(others);
+    if (!other) return;
+    step("brings " + nameOf(other) + " to the front");
+    if (other->isMinimized()) other->showNormal();
+    other->raise();
+    other->activateWindow();
 }
 
 void Monkey::closeBox(QWidget& window) {

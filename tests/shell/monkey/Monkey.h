@@ -66,6 +66,7 @@ class Monkey : public QObject {
     void pickDropDownItem(QWidget& window);
     void pressKey(QWidget& window, int key);
     void closeBox(QWidget& window);
+    void switchWindow(QWidget& window);
     void chooseMenuItem();
     void typeShortcut(QWidget& window);
     void chooseToolbarItem();
