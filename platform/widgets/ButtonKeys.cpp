@@ -15,12 +15,6 @@ namespace platform {
 
 namespace {
 
-bool pressesButton(const QKeyEvent* event) {
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-           !(modifiers & ~kOptionKeys);
-}
-
 class ButtonKeys : public QObject {
   public:
     using QObject::QObject;
@@ -33,7 +27,7 @@ class ButtonKeys : public QObject {
         if (!button || !button->hasFocus() || qobject_cast<QDialog*>(button->window()))
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!pressesButton(key)) return false;
+        if (!isReturnKey(key)) return false;
         key->accept();
         // Held down, Return presses once.
         if (key->isAutoRepeat() || !button->isEnabled()) return true;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
 
@@ -12,6 +13,12 @@ namespace platform {
 
 bool isOptionKey(Qt::KeyboardModifiers modifiers) {
     return modifiers & kOptionKeys;
+}
+
+bool isReturnKey(const QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           !(modifiers & ~kOptionKeys);
 }
 
 void installDesktopQueries() {

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+class QKeyEvent;
+
 // Installs the Qt answers to the desktop queries of platform/core/Environment.h:
 // - optionKeyDown: the Option key (isOptionKey) is held at the moment of the call
 //   (QGuiApplication::queryKeyboardModifiers, not the state of the last event);
@@ -19,5 +21,7 @@ void installDesktopQueries();
 // Option variants from a click or a menu.
 inline constexpr Qt::KeyboardModifiers kOptionKeys{Qt::AltModifier | Qt::ShiftModifier};
 bool isOptionKey(Qt::KeyboardModifiers modifiers);
+// Return or Enter, alone or with the Option key: the key that presses a button.
+bool isReturnKey(const QKeyEvent* event);
 
 }  // namespace platform

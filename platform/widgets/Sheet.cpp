@@ -93,13 +93,6 @@ void Sheet::pressCloseBox() {
 
 namespace {
 
-// Return alone, or with the Option key (Alt, Shift or both).
-bool isDefaultKey(const QKeyEvent* event) {
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-           !(modifiers & ~kOptionKeys);
-}
-
 // A text editor of several lines needs Return for its line breaks.
 bool takesReturn(const QWidget* widget) {
     if (const auto* edit = qobject_cast<const QTextEdit*>(widget)) return !edit->isReadOnly();
@@ -124,7 +117,7 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != this && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (widget->window() == this && isDefaultKey(key) && !takesReturn(widget)) {
+        if (widget->window() == this && isReturnKey(key) && !takesReturn(widget)) {
             pressDefaultForKey(key);
             return true;
         }
@@ -135,7 +128,7 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event) {
 void Sheet::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if (isDefaultKey(event)) {
+    if (isReturnKey(event)) {
         pressDefaultForKey(event);
         return;
     }
