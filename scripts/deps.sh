@@ -10,11 +10,13 @@ set -euo pipefail
 # windows' window-manager hints that Qt does not write are written on X11 through xcb;
 # xvfb, openbox and libxcb-xtest0-dev: the window-manager tests run the game on an X
 # server of their own under a real window manager and type through the server (XTEST);
-# x11-xkb-utils: they set the server's keyboard to a German layout (setxkbmap).
+# x11-xkb-utils: they set the server's keyboard to a German layout (setxkbmap);
+# qt6-base-private-dev: the window system's event queue, where input waits while one
+# modal window gives way to the next (platform/widgets/InputGate.h), and where tests queue it.
 packages=(cmake clang g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core libclang-rt-14-dev desktop-file-utils shared-mime-info
           qt6-translations-l10n libxcb1-dev pkg-config xvfb openbox libxcb-xtest0-dev x11-xkb-utils
-          "$@")
+          qt6-base-private-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

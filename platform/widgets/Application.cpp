@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/widgets/InputGate.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/WindowLifetime.h"
 #include "platform/widgets/WindowRules.h"
@@ -22,6 +23,7 @@ std::function<void(int)>& exitHandler() {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), nativeArguments_(argv, argv + argc) {
     installWindowRules();
+    installInputGate();
 }
 
 Application::~Application() = default;

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/widgets/InputGate.h"
+
 namespace platform {
 
 namespace {
@@ -31,10 +33,15 @@ HandlerScope::HandlerScope() {
 
 HandlerScope::~HandlerScope() {
     if (--openScopes == 0) releaseWaiting();
+    detail::handlerScopeEnded(openScopes);
 }
 
 bool HandlerScope::anyOpen() {
     return openScopes > 0;
+}
+
+int HandlerScope::openCount() {
+    return openScopes;
 }
 
 void deleteWhenHandlersReturn(QObject* window) {

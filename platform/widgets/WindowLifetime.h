@@ -24,6 +24,8 @@ class HandlerScope {
 
     // True while any handler scope is open on this thread.
     static bool anyOpen();
+    // How many are open on this thread: how deep in handlers the code runs.
+    static int openCount();
 };
 
 // Deletes the closed window after every open handler scope has ended (deleteLater()
