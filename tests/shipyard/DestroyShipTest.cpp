@@ -10,12 +10,13 @@
 
 #include "ShipyardTestSupport.h"
 #include "shipyard/SchiffDestr.h"
+#include "support/WindowManagerClose.h"
 #include "texts/Localization.h"
 
 namespace {
 
+using quendal_test::windowManagerClose;
 using shipyard_test::ShipyardTest;
-using shipyard_test::windowManagerClose;
 
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
@@ -122,7 +123,8 @@ TEST_F(ShipyardTest, TheCloseBoxClosesTheDestroySheetWithoutAChange) {
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_EQ(SchiffDestr::find(), &sheet);
     EXPECT_EQ(app.Sarokin, sarokin);
-    windowManagerClose(sheet);
+    windowManagerClose(&sheet);
+    QCoreApplication::processEvents();  // the close box is pressed on the next turn
     EXPECT_EQ(SchiffDestr::find(), nullptr);
     EXPECT_EQ(app.ShipStatus, 57);
     EXPECT_EQ(app.Sarokin, sarokin + 1);

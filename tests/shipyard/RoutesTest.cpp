@@ -20,12 +20,13 @@
 #include "shipyard/ReparaturfensterKlein.h"
 #include "shipyard/SchiffDestr.h"
 #include "support/EngineFixture.h"
+#include "support/WindowManagerClose.h"
 
 namespace {
 
 using quendal_test::EngineTest;
+using quendal_test::windowManagerClose;
 using shipyard_test::ShipyardTest;
-using shipyard_test::windowManagerClose;
 
 // ---- Every repair route, with and without the Option key (scripted windows) ----
 
@@ -127,7 +128,7 @@ TEST_F(ShipyardTest, AltReturnOnRepairShipOpensTheDestroySheet) {
             // Still held when the route decides, after the sheet has closed.
             QTest::keyPress(&choice, Qt::Key_Return, alt ? Qt::AltModifier : Qt::NoModifier);
         });
-        player.acts.push_back([](QWidget& sheet) { windowManagerClose(sheet); });
+        player.acts.push_back([](QWidget& sheet) { windowManagerClose(&sheet); });
         app.BuyRepairShipMethod();
         EXPECT_EQ(windows.shown,
                   (std::vector<Window>{Window::Buyorrepairwindow,
@@ -176,7 +177,7 @@ TEST_F(ShipyardTest, TheCloseBoxOfEverySheetActsAsItsCancel) {
             EXPECT_EQ(sheet.windowModality(), Qt::WindowModal) << name;
             EXPECT_EQ(sheet.parentWidget(), &main) << name;
             EXPECT_FALSE(sheet.windowFlags() & Qt::WindowMinimizeButtonHint) << name;
-            windowManagerClose(sheet);
+            windowManagerClose(&sheet);
         });
         (app.*c.show)();
         SCOPED_TRACE(name);

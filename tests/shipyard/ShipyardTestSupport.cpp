@@ -1,11 +1,9 @@
 #include "ShipyardTestSupport.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <QWindow>
 
 #include "shell/WindowOpeners.h"
 #include "shipyard/BuyCannonWindow.h"
@@ -74,13 +72,6 @@ void ShipyardTest::closeSheets() {
     if (auto* w = ReparaturfensterKlein::find()) w->close();
     if (auto* w = ReparaturFenster::find()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void windowManagerClose(QWidget& window) {
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window.windowHandle(), &event);
-    QCoreApplication::processEvents();
 }
 
 void releaseKeys() {

@@ -35,10 +35,6 @@ class ShipyardTest : public quendal_test::EngineTest {
     SheetPlayer player;
 };
 
-// The window manager's close: a spontaneous close event, then the queued press it
-// leads to.
-void windowManagerClose(QWidget& window);
-
 // Lets go of every key, so that no modifier stays held for the next test.
 void releaseKeys();
 

@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QCloseEvent>
-#include <QSpontaneKeyEvent>
 #include <QTest>
-#include <QWindow>
 #include <functional>
 
 #include "engine/DmgWndwModule.h"
 #include "shell/PictureCanvas.h"
+#include "support/WindowManagerClose.h"
 #include "tools/DmgWndw.h"
 
 namespace {
 
-// The window manager's close: a spontaneous close event on the window.
-void windowManagerClose(QWidget* window) {
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window->windowHandle(), &event);
-}
+using quendal_test::windowManagerClose;
 
 class DmgWndwTest : public testing::Test {
   protected:

@@ -3,18 +3,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QToolButton>
-#include <QWindow>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
 #include "platform/core/Folders.h"
 #include "support/EngineFixture.h"
+#include "support/WindowManagerClose.h"
 #include "texts/Localization.h"
 #include "tools/Voreinstellungen.h"
 #include "ui/main/ToolbarPrefs.h"
@@ -22,17 +20,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using quendal_test::windowManagerClose;
 
 fs::path prefsFile() {
     return platform::programFolder() / "Quendal 11 Prefs.txt";
-}
-
-// The window manager's close: a spontaneous close event on the window.
-void windowManagerClose(QWidget* window) {
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window->windowHandle(), &event);
-    QCoreApplication::processEvents();
 }
 
 // A paste into the focused field, as the player does it.
@@ -246,7 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Voreinstellungen& w) { QTest::mouseClick(&w.PrefButtons(0), Qt::LeftButton); },
                   true},
         ClosePath{"Escape", [](Voreinstellungen& w) { QTest::keyClick(&w, Qt::Key_Escape); }, true},
-        ClosePath{"CloseBox", [](Voreinstellungen& w) { windowManagerClose(&w); }, false}),
+        ClosePath{"CloseBox",
+                  [](Voreinstellungen& w) {
+                      windowManagerClose(&w);
+                      QCoreApplication::processEvents();  // the close box is pressed next turn
+                  },
+                  false}),
     [](const testing::TestParamInfo<ClosePath>& test) { return test.param.label; });
 
 }  // namespace

@@ -2,7 +2,6 @@
 // fire timer, the keys that do nothing, and the closing in every way it can come.
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "shell/WindowOpeners.h"
 #include "support/Keyboard.h"
 #include "support/ScaleChange.h"
+#include "support/WindowManagerClose.h"
 #include "trade/buy/TradeSheetFixture.h"
 
 void registerCargoWindows();
@@ -25,6 +25,7 @@ namespace {
 
 using pirates_ui_test::digit;
 using pirates_ui_test::EncounterWindowTest;
+using quendal_test::windowManagerClose;
 
 const char* const kPrompt = "What shall we do, Quendal?";
 
@@ -257,13 +258,6 @@ TEST_F(EncounterWindowTest, AfterThrowingCargoTheKeyboardIsBackInTheEncounter) {
     EXPECT_EQ(scriptedLeft(), 0u);
     EXPECT_TRUE(w->isOpen());
     shell::setModalOpener(Window::Rauswerfen, {});
-}
-
-// The window manager's close: a spontaneous close event on the window.
-void windowManagerClose(QWidget* window) {
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(window->windowHandle(), &event);
 }
 
 TEST_F(EncounterWindowTest, ReturnEscapeAndTheWindowManagersCloseDoNothing) {

@@ -2,21 +2,21 @@
 // shows the sheet through the shell's opener, and books only after OK.
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QWindow>
 #include <functional>
 
 #include "SaleSheetFixture.h"
 #include "shell/WindowOpeners.h"
+#include "support/WindowManagerClose.h"
 #include "trade/sell/SellWindows.h"
 
 namespace {
 
 using namespace sell_test;
+using quendal_test::windowManagerClose;
 
 class SaleProtocol : public SaleSheetTest {
   protected:
@@ -141,13 +141,6 @@ TEST_F(SaleProtocol, TheOneGoodSheetSellsOutOfTheWarehouseInHongKong) {
     EXPECT_EQ(app.Zahlen(0), 1000 + 50 * priceOf(1));
 }
 
-// The window manager's close: a spontaneous close event on the sheet's window.
-void windowManagerClose(QWidget& sheet) {
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::sendEvent(sheet.windowHandle(), &event);
-}
-
 struct Leave {
     const char* how;
     std::function<void(sell::SaleSheet&)> close;
@@ -189,7 +182,7 @@ TEST_P(LeavingWithoutOk, BooksNothing) {
 
 const Leave kCancel{"Cancel", [](sell::SaleSheet& s) { s.VerkaufButtons(1).click(); }};
 const Leave kEscape{"Escape", [](sell::SaleSheet& s) { QTest::keyClick(&s, Qt::Key_Escape); }};
-const Leave kCloseButton{"CloseButton", [](sell::SaleSheet& s) { windowManagerClose(s); }};
+const Leave kCloseButton{"CloseButton", [](sell::SaleSheet& s) { windowManagerClose(&s); }};
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingWithoutOk,
                          ::testing::Values(LeaveCase{kCancel, 4}, LeaveCase{kEscape, 4},
