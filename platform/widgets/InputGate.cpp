@@ -137,15 +137,19 @@ class Gate : public QObject, public QWindowSystemEventHandler {
 
   private:
     void shown(QObject* window, int running) {
-        openedAt_.insert(window, running);
+        // A window shown again without closing (brought back) keeps its opener; an entry
+        // whose window has gone belongs to another object that had its address.
+        const auto known = openedAt_.constFind(window);
+        if (known == openedAt_.cend() || !known->window)
+            openedAt_.insert(window, {window, running});
         if (holding()) release();  // the next window stands in front: it decides
     }
 
     void hidden(QObject* window, int running) {
         // The handler that opened it, or the one closing it where that one has returned
         // already (a sheet shown without waiting).
-        const int opened = openedAt_.contains(window) ? openedAt_.take(window) : running;
-        const int opener = std::min(opened, running);
+        const Opened opened = openedAt_.take(window);
+        const int opener = std::min(opened.window ? opened.handlers : running, running);
         if (opener <= 0) return;  // opened and closed outside every handler
         const int loop = QThread::currentThread()->loopLevel();
         closedInLoop_ = holding() ? std::min(closedInLoop_, loop) : loop;
@@ -192,7 +196,11 @@ class Gate : public QObject, public QWindowSystemEventHandler {
         });
     }
 
-    QHash<QObject*, int> openedAt_;
+    struct Opened {
+        QPointer<QObject> window;
+        int handlers = 0;  // how many handler scopes were open around its showing
+    };
+    QHash<QObject*, Opened> openedAt_;
     int holdBelow_ = 0;     // holding while the handler scopes open stay at least this many
     int closedInLoop_ = 0;  // the level of the event loop in which the window closed
     std::vector<std::unique_ptr<Wse::WindowSystemEvent>> held_;
