@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -31,7 +32,9 @@
 #include "engine/App.h"
 #include "engine/Shell.h"
 #include "platform/widgets/MainWindow.h"
+#include "platform/widgets/PlayerEvents.h"
 #include "screenshots/Shots.h"
+#include "shell/Startup.h"
 #include "shell/WindowFrames.h"
 
 namespace quendal_test::desktop {
@@ -56,19 +59,56 @@ xcb_atom_t atom(const char* name) {
     return atom(connection(), name);
 }
 
-// A request to the window manager about a window, as pagers and taskbars send it.
-void askWindowManager(xcb_connection_t* c, uint32_t window, const char* message,
-                      std::array<uint32_t, 5> data) {
+// A client message about a window, to the window manager (as pagers and taskbars send
+// it, through the root) or to the window's own program (as the window manager sends it).
+// Queued, not flushed.
+void queueClientMessage(xcb_connection_t* c, uint32_t window, xcb_atom_t type,
+                        std::array<uint32_t, 5> data, bool toWindowManager) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = atom(c, message);
+    event.type = type;
     std::memcpy(event.data.data32, data.data(), sizeof(event.data.data32));
-    xcb_send_event(c, 0, rootWindow(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
+    if (toWindowManager)
+        xcb_send_event(c, 0, rootWindow(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    else
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
+}
+
+// A request to the window manager about a window, as pagers and taskbars send it.
+void askWindowManager(xcb_connection_t* c, uint32_t window, const char* message,
+                      std::array<uint32_t, 5> data) {
+    queueClientMessage(c, window, atom(c, message), data, true);
     xcb_flush(c);
+}
+
+// A window never shown: the window manager names the frame it would give it
+// (_NET_REQUEST_FRAME_EXTENTS), which it answers in turn, after what came before.
+uint32_t probeWindow() {
+    static const uint32_t probe = [] {
+        xcb_connection_t* c = connection();
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const uint32_t window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        return window;
+    }();
+    return probe;
+}
+
+// Asks the window manager about the probe, queued behind what the connection sent before;
+// probeAnswered() once it has answered.
+void queueProbe(xcb_connection_t* c, xcb_atom_t extents, xcb_atom_t request) {
+    xcb_delete_property(c, probeWindow(), extents);
+    queueClientMessage(c, probeWindow(), request, {0, 0, 0, 0, 0}, true);
+}
+
+bool probeAnswered() {
+    return xProperty(probeWindow(), "_NET_FRAME_EXTENTS").has_value();
 }
 
 // The window manager's frame around a client window: its ancestor just below the root.
@@ -275,22 +315,11 @@ std::string openWindows() {
 bool windowManagerCaughtUp() {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    // A window never shown: the window manager names the frame it would give it
-    // (_NET_REQUEST_FRAME_EXTENTS), which it answers in turn, after what came before.
-    static const uint32_t probe = [c] {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        const uint32_t window = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        return window;
-    }();
     // Twice: what the game does with the window manager's doings goes to it in turn.
     for (int round = 0; round < 2; ++round) {
-        xcb_delete_property(c, probe, atom("_NET_FRAME_EXTENTS"));
-        askWindowManager(c, probe, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
-        if (!QTest::qWaitFor([] { return xProperty(probe, "_NET_FRAME_EXTENTS").has_value(); },
-                             kSettleMs))
-            return false;
+        queueProbe(c, atom("_NET_FRAME_EXTENTS"), atom("_NET_REQUEST_FRAME_EXTENTS"));
+        xcb_flush(c);
+        if (!QTest::qWaitFor(probeAnswered, kSettleMs)) return false;
         // What the window manager did before reached the game ahead of the answer; the
         // second pass runs what the first queued.
         QCoreApplication::processEvents();
@@ -302,13 +331,26 @@ bool windowManagerCaughtUp() {
 namespace {
 
 // Presses and releases the key that types the X keysym.
+// The key's press and release, and a click at a point of the screen, through XTEST;
+// queued, not flushed.
+void queueKey(xcb_connection_t* c, uint8_t code) {
+    xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
+void queueClick(xcb_connection_t* c, QPoint point) {
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(),
+                        static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
 void pressKeysym(uint32_t wanted) {
     xcb_connection_t* c = connection();
     ASSERT_NE(c, nullptr);
     const uint8_t code = keyCodeOf(wanted);
     ASSERT_NE(code, 0) << "no key code for the key";
-    xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    queueKey(c, code);
     xcb_flush(c);
 }
 
@@ -469,11 +511,113 @@ bool isIconic(const QWidget& window) {
 
 void clickAt(QPoint point) {
     xcb_connection_t* c = connection();
-    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(),
-                        static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), 0);
-    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    queueClick(c, point);
     xcb_flush(c);
+}
+
+Burst& Burst::key(Qt::Key key) {
+    const uint8_t code = keyCodeOf(keysymOf(key));
+    EXPECT_NE(code, 0) << "no key code for the key " << key;
+    inputs_.push_back({Input::Key, code, {}});
+    return *this;
+}
+
+Burst& Burst::click(QPoint point) {
+    inputs_.push_back({Input::Click, 0, point});
+    return *this;
+}
+
+Burst& Burst::closeBox(const QWidget& window) {
+    inputs_.push_back({Input::Close, xWindowOf(window), {}});
+    return *this;
+}
+
+namespace {
+
+// Asked of the server only, so that the game's event loop takes nothing meanwhile.
+bool probeAnsweredWithin(std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!probeAnswered())
+        if (std::chrono::steady_clock::now() > end) return false;
+    return true;
+}
+
+// Keeps the window manager from passing on what it takes first (the server grabbed by the
+// game's connection, whose own requests go on) until the window hides; then waits, the
+// game handling nothing meanwhile, until it has passed all of it on.
+class WindowManagerHeld : public QObject {
+  public:
+    explicit WindowManagerHeld(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+        xcb_grab_server(connection());
+    }
+    ~WindowManagerHeld() override { release(); }
+    WindowManagerHeld(const WindowManagerHeld&) = delete;
+    WindowManagerHeld& operator=(const WindowManagerHeld&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == parent()) {
+            release();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void release() {
+        if (!held_) return;
+        held_ = false;
+        xcb_ungrab_server(connection());
+        xcb_flush(connection());
+        EXPECT_TRUE(probeAnsweredWithin(kSettle)) << "the window manager passed nothing on";
+    }
+
+    bool held_ = true;
+};
+
+}  // namespace
+
+void Burst::flush() {
+    xcb_connection_t* c = connection();
+    // Every name asked of the server first: an answer awaited flushes what is queued.
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS"), deleteWindow = atom("WM_DELETE_WINDOW");
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS");
+    probeWindow();
+    for (const Input& input : inputs_) {
+        switch (input.kind) {
+            case Input::Key:
+                queueKey(c, static_cast<uint8_t>(input.value));
+                break;
+            case Input::Click:
+                queueClick(c, input.point);
+                break;
+            case Input::Close:
+                queueClientMessage(c, input.value, protocols,
+                                   {deleteWindow, XCB_CURRENT_TIME, 0, 0, 0}, false);
+                break;
+        }
+    }
+    // The window manager handles what it gets in order: once it has answered a request
+    // sent after the burst, it has passed on every click it took first.
+    queueProbe(c, extents, request);
+    xcb_flush(c);
+    inputs_.clear();
+}
+
+bool Burst::send() {
+    if (!connection()) return false;
+    flush();
+    return probeAnsweredWithin(kSettle);
+}
+
+void Burst::sendCloseFirst(QWidget& window) {
+    ASSERT_NE(connection(), nullptr);
+    ASSERT_TRUE(!inputs_.empty() && inputs_.front().kind == Input::Close &&
+                inputs_.front().value == xWindowOf(window))
+        << "the burst begins with no close of the window";
+    new WindowManagerHeld(window);
+    flush();
 }
 
 void dragBy(QPoint from, QPoint by) {
@@ -601,6 +745,16 @@ void startGame() {
         main->show();
         main->activateWindow();
     }
+}
+
+bool startAgain() {
+    // From the event loop, as the program runs it: in a handler of its own.
+    const auto done = std::make_shared<bool>(false);
+    platform::runLater(qApp, [done] {
+        runOpenEvent(game());
+        *done = true;
+    });
+    return QTest::qWaitFor([done] { return *done; }, kSettleMs);
 }
 
 }  // namespace quendal_test::desktop

@@ -71,6 +71,36 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types the digits through the X server, one key each.
 void typeDigits(const std::string& digits);
 
+// Input the player gives faster than the game takes it: keys, clicks and the window
+// manager's close, sent to the X server together (one flush). A click on a window
+// reaches the game after a key or a close sent with it, since the window manager takes
+// it first and passes it on once it has focused the window (openbox does).
+class Burst {
+  public:
+    Burst& key(Qt::Key key);
+    Burst& click(QPoint point);
+    // The window manager's close of the window: WM_DELETE_WINDOW, as openbox sends it.
+    Burst& closeBox(const QWidget& window);
+    // Returns once all of it has reached the game, which has handled none of it: the
+    // game finds it all queued at once. False when the window manager never passed it
+    // on within kSettle.
+    bool send();
+    // For a burst that begins with the window's close: returns at once, the game takes
+    // the close, and the window manager passes on what it takes first only as the window
+    // closes (it waits till then, as a busy one may): a click right behind the close box
+    // comes as the window closes.
+    void sendCloseFirst(QWidget& window);
+
+  private:
+    void flush();
+    struct Input {
+        enum Kind { Key, Click, Close } kind;
+        uint32_t value;  // the key code; the window closed
+        QPoint point;
+    };
+    std::vector<Input> inputs_;
+};
+
 // The player's mouse and window manager: a click at a point of the screen; the window's
 // minimise button (which window managers may take for the whole program); the taskbar
 // entry that brings a window back (_NET_ACTIVE_WINDOW from a pager).
@@ -196,5 +226,11 @@ bool closeAllButMainWindow();
 // shell, every window opener, a new game prepared in Hong Kong and the main window shown.
 // Inside platform::Application, before the tests run.
 void startGame();
+
+// The game's start once more, as the program runs it (the Open event): the new-game
+// window "New Quendal", which startGame answered without showing, as the player meets
+// it, then the new game's arrival in Hong Kong. Returns once the start is over; false
+// when it never ran.
+bool startAgain();
 
 }  // namespace quendal_test::desktop
