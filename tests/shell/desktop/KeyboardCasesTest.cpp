@@ -6,16 +6,19 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "cargo/Rauswerfen.h"
 #include "engine/App.h"
 #include "engine/Shell.h"
+#include "moneylender/Donatewindow.h"
 #include "pirates/ui/Piratenfenster.h"
 #include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
@@ -33,6 +37,8 @@
 #include "platform/widgets/X11Window.h"
 #include "texts/Piratentexte.h"
 #include "tools/Voreinstellungen.h"
+#include "ui/main/Fenster1.h"
+#include "ui/main/Toolbar640.h"
 
 // What the player meets as windows open and close under the window manager: the keyboard
 // in every box of a fight and of the antiquity game, a click on a blocked window,
@@ -415,6 +421,94 @@ TEST_F(Cases, TheGameFollowsTheActiveWindowWithoutAskingTheServer) {
     ASSERT_TRUE(becomesActive(main)) << desktopState();
     EXPECT_TRUE(knows(ActiveWindow::Ours)) << desktopState();
     EXPECT_EQ(asks(), 0u);
+}
+
+// Every window shown while it lives, menus and message boxes included, in the order
+// shown; a menu is closed at once, so that the run goes on.
+class ShownWindows : public QObject {
+  public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    std::vector<std::string> names;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow() || widget->windowType() == Qt::ToolTip) return false;
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            names.push_back("the message \"" + box->text().toStdString() + "\"");
+        } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            const QList<QAction*> entries = menu->actions();
+            names.push_back("a menu of " + std::to_string(entries.size()) + " entries, " +
+                            (entries.isEmpty() ? "" : entries.front()->text().toStdString()) +
+                            " first");
+            QTimer::singleShot(0, menu, [menu] { menu->close(); });
+        } else {
+            names.push_back(widget->objectName().toStdString());
+        }
+        return false;
+    }
+
+    std::string all() const {
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+        return joined.empty() ? "none" : joined;
+    }
+};
+
+// At the start's new-game window, Return and at once a click on the main window's Quit
+// Trading button, both queued before the game takes either: the new game begins and
+// Sarokin's donation window, the first window of its arrival, stands in front with the
+// keyboard. The click came while the new-game window blocked the main window, and the
+// donation window blocks it as well: no port menu opens, nothing is pressed. Several
+// starts, since what the game meets in one pass of its loop may vary from run to run.
+TEST_F(Cases, ReturnAndAClickInOneBurstAtTheNewGameWindowLeaveTheDonationWindowInFront) {
+    QWidget& main = *platform::mainWindow();
+    Toolbar640& toolbar = Fenster1::instance().Toolbar6401();
+    QToolButton* quitTrading = toolbar.buttonFor(toolbar.ToolItemQTrad);
+    ASSERT_NE(quitTrading, nullptr);
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        Player player;
+        std::optional<ShownWindows> shown;  // from the burst on
+        player.acts["NeuesSpielFenster640"].push_back([&](QWidget& window) {
+            if (!becomesActive(window)) {
+                ADD_FAILURE() << "the new-game window lacks the keyboard; " << desktopState();
+                shut(window);
+                return;
+            }
+            EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
+            const QPoint at = quitTrading->mapToGlobal(quitTrading->rect().center());
+            EXPECT_TRUE(quitTrading->isEnabled());
+            EXPECT_FALSE(xFrameGeometry(window).contains(at));
+            shown.emplace();
+            EXPECT_TRUE(Burst().key(Qt::Key_Return).click(at).send()) << desktopState();
+        });
+        bool asked = false;
+        player.acts["Donatewindow"].push_back([&](QWidget& window) {
+            // Everything the burst brought has been handled, and what that queued.
+            EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
+            asked = window.isVisible();
+            EXPECT_TRUE(asked) << "the donation window was answered; " << shown->all();
+            EXPECT_EQ(shown->all(), "Donatewindow");
+            EXPECT_TRUE(becomesActive(window)) << desktopState();
+            const QWidget* control = QApplication::focusWidget();
+            EXPECT_TRUE(control && control->window() == &window) << desktopState();
+            EXPECT_GT(stackPlace(window), stackPlace(main)) << desktopState();
+            // The new game just arrived in Hong Kong: no voyage, nothing paid.
+            EXPECT_TRUE(app.LaufendesSpiel);
+            EXPECT_EQ(app.AktuellerOrt, 0);
+            EXPECT_EQ(app.Year * 100 + app.Month, 186001);
+            EXPECT_EQ(app.PlayedMonth, 1);
+            EXPECT_EQ(app.Zahlen(0), app.Startenmit == 0 ? 400 : 0);
+            static_cast<Donatewindow&>(window).SarokinButton(1).click();  // No
+        });
+        player.acts["EreignisfensterDialog"].push_back(shut);  // the moneylender's question
+        EXPECT_TRUE(startAgain());
+        EXPECT_TRUE(asked) << "shown after the burst: " << (shown ? shown->all() : "no burst");
+        EXPECT_TRUE(player.unplayed.empty()) << player.unplayed.front();
+        EXPECT_TRUE(closeAllButMainWindow()) << desktopState();
+    }
 }
 
 // The cases of a screen large enough for the encounter window's largest size class (the
