@@ -31,10 +31,12 @@
 #include "engine/Shell.h"
 #include "moneylender/Donatewindow.h"
 #include "pirates/ui/Piratenfenster.h"
+#include "platform/core/Random.h"
 #include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
 #include "platform/widgets/X11Window.h"
+#include "support/GameRules.h"
 #include "texts/Piratentexte.h"
 #include "tools/Voreinstellungen.h"
 #include "ui/main/Fenster1.h"
@@ -521,6 +523,31 @@ class LargeScreen : public Cases {
     }
 };
 
+// An encounter of the largest size class with one attacker and this cargo aboard, in
+// which the player orders Throw Cargo as soon as it is open. When the order must end the
+// encounter, an encounter still open fails; else the encounter is closed after the order
+// (whether the ship got away decides the draw).
+void throwCargoInAnEncounter(App& app, const int64_t (&aboard)[4], bool orderEndsIt) {
+    for (int64_t good = 0; good < 4; ++good) app.Statistik0(good) = aboard[good];
+    app.ShipBelegtMethode();
+    app.ShipStatus = 100;
+    app.NumberOfPirates = 1;
+    app.SarokinsPiraten = false;
+    app.SarokinAgain = false;
+    QTimer::singleShot(0, [orderEndsIt] {
+        const QPointer<Piratenfenster> encounter = Piratenfenster::find(2);
+        ASSERT_NE(encounter, nullptr);
+        const bool ordered = QTest::qWaitFor(
+            [&] { return !encounter || encounter->PiratenButton(2).isEnabled(); }, kSettleMs);
+        EXPECT_TRUE(ordered && encounter) << "Throw Cargo stayed disabled; " << desktopState();
+        if (ordered && encounter) encounter->PiratenButton(2).click();  // Throw Cargo
+        if (!encounter || !encounter->isOpen()) return;
+        if (orderEndsIt) ADD_FAILURE() << "the encounter went on; " << desktopState();
+        encounter->close();
+    });
+    app.shell().showModal(Window::Piratenfenster1600);
+}
+
 // Throw Cargo in an encounter: the jettison dialog has the keyboard, the whole cargo
 // chosen with the mouse, Return throws it overboard and the boxes after it take Return.
 TEST_F(LargeScreen, ThrowCargoTakesTheWholeCargoAndReturn) {
@@ -551,28 +578,64 @@ TEST_F(LargeScreen, ThrowCargoTakesTheWholeCargoAndReturn) {
         answer()(dialog);
     });
     const int64_t aboard[] = {12, 40, 5, 0};
-    for (int64_t good = 0; good < 4; ++good) app.Statistik0(good) = aboard[good];
-    app.ShipStatus = 100;
-    app.NumberOfPirates = 1;
-    app.SarokinsPiraten = false;
-    app.SarokinAgain = false;
-    QTimer::singleShot(0, [&] {
-        const QPointer<Piratenfenster> encounter = Piratenfenster::find(2);
-        ASSERT_NE(encounter, nullptr);
-        const bool ordered = QTest::qWaitFor(
-            [&] { return !encounter || encounter->PiratenButton(2).isEnabled(); }, kSettleMs);
-        EXPECT_TRUE(ordered && encounter) << "Throw Cargo stayed disabled; " << desktopState();
-        if (ordered && encounter) encounter->PiratenButton(2).click();  // Throw Cargo
-        // Whether the ship got away decides the draw: the encounter ends here.
-        if (encounter && encounter->isOpen()) encounter->close();
-    });
-    app.shell().showModal(Window::Piratenfenster1600);
+    throwCargoInAnEncounter(app, aboard, false);
     EXPECT_TRUE(jettisoned);
     for (int64_t good = 0; good < 4; ++good) EXPECT_EQ(app.Statistik0(good), 0) << "good " << good;
     EXPECT_TRUE(!boxes.isEmpty() &&
                 boxes.first() == QString::fromStdString(Piratentexte::ThrowCargoAntwort()))
         << boxes.join(" | ").toStdString();
     EXPECT_TRUE(player.unplayed.empty()) << player.unplayed.front();
+}
+
+// The jettison dialog closed by the window manager (WM_DELETE_WINDOW, as openbox sends
+// it) and at once Run Away clicked on the encounter window, in one burst: the game takes
+// the close, and the click comes as the dialog closes (the window manager passes it on
+// only then). The encounter ends by its rules: the jettison order tries an escape after
+// its dialog, and so does Run Away; with one attacker and each escape shaking off one
+// ship (the draws scripted), whichever runs first ends the encounter, and none may take
+// a ship more than there is.
+TEST_F(LargeScreen, TheJettisonDialogClosedAndRunAwayInOneBurstEndTheEncounterByItsRules) {
+    for (int fight = 1; fight <= 3; ++fight) {
+        SCOPED_TRACE("encounter " + std::to_string(fight));
+        Player player;
+        player.acts["Piratenfenster1600"].push_back([](QWidget&) {});  // the order below
+        bool burst = false;
+        player.acts["Rauswerfen"].push_back([&burst](QWidget& dialog) {
+            const QPointer<Piratenfenster> encounter = Piratenfenster::find(2);
+            if (!encounter || !becomesActive(dialog)) {
+                ADD_FAILURE() << "the jettison dialog lacks the keyboard; " << desktopState();
+                shut(dialog);
+                return;
+            }
+            EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
+            // The player moves it off the encounter's orders first.
+            const QRect before = xFrameGeometry(dialog);
+            dragBy(before.topLeft() + QPoint(before.width() / 2, 8), QPoint(0, 160));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return xFrameGeometry(dialog).topLeft() == before.topLeft() + QPoint(0, 160);
+                },
+                kSettleMs))
+                << "the drag did not move it; " << desktopState();
+            EXPECT_TRUE(windowManagerCaughtUp()) << desktopState();
+            QPushButton& runAway = encounter->PiratenButton(1);
+            const QPoint at = runAway.mapToGlobal(runAway.rect().center());
+            EXPECT_TRUE(runAway.isEnabled());
+            EXPECT_FALSE(xFrameGeometry(dialog).contains(at)) << desktopState();
+            // Each escape: no weight, 50 (partly away), one ship shaken off.
+            platform::random().script({0.0, 0.5, 0.0, 0.0, 0.5, 0.0});
+            Burst().closeBox(dialog).click(at).sendCloseFirst(dialog);
+            burst = true;
+        });
+        const int64_t aboard[] = {12, 40, 5, 0};
+        throwCargoInAnEncounter(app, aboard, true);
+        EXPECT_TRUE(burst);
+        EXPECT_EQ(app.NumberOfPirates, 0);
+        EXPECT_EQ(quendal_test::brokenRules(app), std::vector<std::string>{});
+        EXPECT_TRUE(player.unplayed.empty()) << player.unplayed.front();
+        // The draws no escape took go, so that nothing after meets them.
+        while (platform::random().scriptedLeft() > 0) platform::random().next();
+    }
 }
 
 }  // namespace
