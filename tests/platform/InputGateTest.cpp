@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,15 +78,13 @@ class KeyTaker : public QWidget {
     }
 };
 
-QPoint centreIn(const QWidget& widget, const QWidget& window) {
-    return widget.mapTo(&window, widget.rect().center());
-}
-
-void queueClick(QWidget& widget) {
+// A click at a point of the widget, its centre where none is given.
+void queueClick(QWidget& widget, std::optional<QPoint> at = std::nullopt) {
+    const QPoint point = at.value_or(widget.rect().center());
     QWidget& window = *widget.window();
     QWindow* native = window.windowHandle();
-    const QPointF local = centreIn(widget, window);
-    const QPointF global = widget.mapToGlobal(widget.rect().center());
+    const QPointF local = widget.mapTo(&window, point);
+    const QPointF global = widget.mapToGlobal(point);
     Queue::handleMouseEvent<Queued>(native, local, global, Qt::LeftButton, Qt::LeftButton,
                                     QEvent::MouseButtonPress);
     Queue::handleMouseEvent<Queued>(native, local, global, Qt::NoButton, Qt::LeftButton,
@@ -261,6 +261,25 @@ TEST_F(InputGate, HandsHeldInputOnOnceTheHandlerHasReturned) {
     ASSERT_TRUE(QTest::qWaitFor([] { return place("main click") >= 0; }, 2000)) << journalText();
     EXPECT_GT(place("main click"), place("handler returned")) << journalText();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "main click"), 1) << journalText();
+}
+
+// A drop-down menu run by a handler is a modal loop too: a click on the main window that
+// comes with the choice waits until the handler that ran the menu has returned.
+TEST_F(InputGate, AClickThatComesWithAMenuChoiceWaitsForTheMenusHandler) {
+    runHandler([&] {
+        QMenu menu;
+        QAction* entry = menu.addAction(QStringLiteral("Entry"));
+        QObject::connect(entry, &QAction::triggered, [] { journal.push_back("menu entry"); });
+        QTimer::singleShot(0, &menu, [&] {
+            queueClick(menu, menu.actionGeometry(entry).center());
+            queueClick(*quit);
+        });
+        menu.exec(main.mapToGlobal(QPoint(150, 150)));
+        journal.push_back("menu returned");
+    });
+    EXPECT_GE(place("menu entry"), 0) << journalText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return place("main click") >= 0; }, 2000)) << journalText();
+    EXPECT_GT(place("main click"), place("handler returned")) << journalText();
 }
 
 // A double click on OK: the second click belongs to a sheet that has closed and presses
