@@ -173,7 +173,9 @@ class InputGate : public ::testing::Test {
     // second or while the second stood: only after the handler had returned, if at all.
     static void expectMainTookNothingWithinTheChain(const char* entry) {
         const int took = place(entry);
-        if (took >= 0) EXPECT_GT(took, place("handler returned")) << journalText();
+        if (took >= 0) {
+            EXPECT_GT(took, place("handler returned")) << journalText();
+        }
         EXPECT_GE(place("second shown"), 0) << journalText();
     }
 
@@ -225,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Chain, InputGateBurst,
                                            BurstCase{"OkClickThenClick", Closing::OkClick, true},
                                            BurstCase{"EscapeThenClick", Closing::Escape, true},
                                            BurstCase{"ReturnThenKey", Closing::Return, false}),
-                         [](const ::testing::TestParamInfo<BurstCase>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<BurstCase>& test) {
+                             return test.param.name;
                          });
 
 // The window manager's close of a message box closes it at once; a click queued with it
