@@ -20,10 +20,10 @@ struct JettisonRow {
 };
 JettisonRow jettisonRow(const App& app, int64_t good, bool atOnce);
 
-// OK: with atOnce the amounts become the whole cargo aboard. When they come to at
-// least 1 they go overboard: the cargo aboard falls by them, the main window is
-// refreshed, the player is told, and the encounter engine weighs the ship anew.
-// Returns whether anything went overboard.
+// OK: with atOnce the amounts become the whole cargo aboard, otherwise each is cut to
+// what is aboard now (never below 0). When they come to at least 1 they go overboard:
+// the cargo aboard falls by them, the main window is refreshed, the player is told, and
+// the encounter engine weighs the ship anew. Returns whether anything went overboard.
 bool throwOverboard(App& app, Amounts& amounts, bool atOnce);
 
 }  // namespace cargo

@@ -203,6 +203,16 @@ TEST_F(JettisonDialog, OkThrowsTheChosenAmountsAndTellsThePlayer) {
     EXPECT_EQ(Piratenmodul::TryEscapingVariable, weight());
 }
 
+TEST_F(JettisonDialog, OkThrowsNoMoreThanIsAboardThen) {
+    R& r = openWith({12, 40, 0, 0});
+    drag(r.KaufSlider(0), 8);
+    drag(r.KaufSlider(1), 10);
+    app.Statistik0(0) = 4;  // less aboard by now than the row chose
+    r.VerkaufButtons(kOK).click();
+    EXPECT_EQ(aboard(), (std::array<int64_t, 4>{0, 30, 0, 0}));
+    EXPECT_EQ(shell.messages, std::vector<std::string>{"Let's hope we lose 'em, Quendal!"});
+}
+
 TEST_F(JettisonDialog, TheWholeCargoGoesEvenWhenNoRowWasTouched) {
     R& r = openWith({10, 20, 3, 30});
     r.CheckBox1().click();
