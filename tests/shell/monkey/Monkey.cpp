@@ -482,10 +482,11 @@ void Monkey::switchWindow(QWidget& window) {
         window.showMinimized();
         return;
     }
+    // A minimised window is still visible; one the game closed or hid has left the
+    // taskbar, even when it was minimised as it went, so it never comes back.
     std::vector<QWidget*> others;
     for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && (isShownWindow(other) || other->isMinimized()))
-            others.push_back(other);
+        if (other != &window && isShownWindow(other)) others.push_back(other);
     QWidget* other = pick(others);
     if (!other) return;
     step("brings " + nameOf(other) + " to the front");
