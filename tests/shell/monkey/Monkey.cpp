@@ -8,12 +8,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
@@ -21,21 +23,28 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include "engine/App.h"
 #include "engine/Menu.h"
+#include "pirates/ui/Piratenfenster.h"
 #include "platform/widgets/MainWindow.h"
+#include "platform/widgets/Sheet.h"
 #include "shell/MenuBarWidget.h"
 #include "support/GameRules.h"
 #include "support/WindowManagerClose.h"
 #include "texts/Cheats.h"
 #include "tools/CheatCodes.h"
+#include "tools/CommandsWindow.h"
 #include "ui/main/Fenster1.h"
 #include "ui/main/Toolbar640.h"
 
@@ -161,6 +170,35 @@ bool typedAsKeys(const QString& s) {
     return true;
 }
 
+// One step in this many, with a modal window or menu in front, is a burst: about one in
+// ten of all.
+constexpr int kBurstOneIn = 5;
+
+using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+// A click queued on the window system at a point of a control, as the desktop reports
+// it to the control's window: its place there and on the screen, press and release.
+void queueClick(QWidget* control, QPoint at, Qt::KeyboardModifiers modifiers) {
+    QWidget* window = control->window();
+    QWindow* handle = window->windowHandle();
+    if (!handle) return;
+    const QPointF local = control->mapTo(window, at);
+    const QPointF global = control->mapToGlobal(at);
+    QWindowSystemInterface::handleMouseEvent<Queued>(
+        handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, modifiers);
+    // The modifier is let go with the button, so the desktop's key state is clear after.
+    QWindowSystemInterface::handleMouseEvent<Queued>(handle, local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void queueKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QWindow* handle = window->window()->windowHandle();
+    if (!handle) return;
+    QWindowSystemInterface::handleKeyEvent<Queued>(handle, QEvent::KeyPress, key, modifiers, text);
+    QWindowSystemInterface::handleKeyEvent<Queued>(handle, QEvent::KeyRelease, key, Qt::NoModifier,
+                                                   text);
+}
+
 }  // namespace
 
 Monkey::Monkey(const Options& options, std::filesystem::path documents)
@@ -270,6 +308,12 @@ std::optional<std::filesystem::path> Monkey::chooseFile(bool save) {
 
 void Monkey::tick() {
     if (finished_) return;
+    // A burst's inputs all reach the game before the player acts again; a queue that
+    // never empties is a hang, which the watchdog reports.
+    if (QWindowSystemInterface::windowSystemEventsQueued() > 0) {
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { tick(); });
+        return;
+    }
     // Scheduled first: when this step opens a modal loop, the next one runs inside it.
     // A timer, not a zero one, which Qt posts as an event: the posted events below run
     // before the next step. Now and then the player waits, and the game's own timers
@@ -302,6 +346,7 @@ void Monkey::tick() {
     }
     QWidget* window = QApplication::activePopupWidget();
     if (!window) window = QApplication::activeModalWidget();
+    const bool inFront = window != nullptr;  // a menu or modal window the player must answer
     if (!window) {
         // A floating window or the main window, which the player uses most.
         std::vector<QWidget*> open;
@@ -317,7 +362,9 @@ void Monkey::tick() {
     if (window->objectName() == QLatin1String("SchiffDestr")) shipWrecked_ = true;
     optionHeld_ = draw(8);
     ++depth_;
-    if (window->windowType() == Qt::Popup) {
+    if (inFront && draw(kBurstOneIn) && burst(*window)) {
+        // both inputs are queued; the running loop handles them once this step returns
+    } else if (window->windowType() == Qt::Popup) {
         step("Escape closes the menu");
         QTest::keyClick(window, Qt::Key_Escape);
     } else if (window == platform::mainWindow()) {
@@ -604,6 +651,125 @@ void Monkey::dropFiles(QWidget& window) {
     if (!enter.isAccepted()) return;
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &drop);
+}
+
+bool Monkey::burst(QWidget& front) {
+    const std::optional<QueuedInput> under = inputUnder(front);
+    if (!under) return false;
+    const QueuedInput answer = answerFront(front);
+    step("burst: " + answer.what + ", then " + under->what);
+    answer.queue();
+    under->queue();
+    return true;
+}
+
+Monkey::QueuedInput Monkey::answerFront(QWidget& front) {
+    QWidget* window = &front;
+    const Qt::KeyboardModifiers held = modifiers();
+    const QueuedInput escape{
+        "Escape",
+        [window] { queueKey(window, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); }};
+    if (front.windowType() == Qt::Popup) return escape;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    if (const auto* sheet = qobject_cast<const platform::Sheet*>(&front)) {
+        defaultButton = sheet->defaultButton();
+        cancelButton = sheet->cancelButton();
+    } else if (const auto* box = qobject_cast<const QMessageBox*>(&front)) {
+        defaultButton = box->defaultButton();
+        cancelButton = qobject_cast<QPushButton*>(box->escapeButton());
+    }
+    const std::vector<QPushButton*> buttons = controls<QPushButton>(front);
+    const auto usable = [&buttons](QPushButton* button) {
+        return std::find(buttons.begin(), buttons.end(), button) != buttons.end() ? button
+                                                                                  : nullptr;
+    };
+    const int roll = std::uniform_int_distribution<int>(0, 99)(draws_);
+    if (roll < 25) {
+        const int key = draw(4) ? Qt::Key_Enter : Qt::Key_Return;
+        return {key == Qt::Key_Enter ? "Enter" : "Return",
+                [window, key, held] { queueKey(window, key, held, QStringLiteral("\r")); }};
+    }
+    if (roll < 40) return escape;
+    if (roll < 90) {
+        QPushButton* button = roll < 55   ? usable(defaultButton)
+                              : roll < 65 ? usable(cancelButton)
+                                          : nullptr;
+        if (!button) button = pick(buttons);
+        if (button)
+            return {"a click on " + nameOf(button),
+                    [button, held] { queueClick(button, button->rect().center(), held); }};
+    }
+    return {"the window manager's close", [window] {
+                if (QWindow* handle = window->windowHandle())
+                    QWindowSystemInterface::handleCloseEvent<Queued>(handle);
+            }};
+}
+
+std::optional<Monkey::QueuedInput> Monkey::inputUnder(const QWidget& front) {
+    // A window the player can click: shown, not minimised, not the one in front.
+    const auto reachable = [&front](const QWidget* window) {
+        return window && window != &front && window->isVisible() && !window->isMinimized() &&
+               window->windowHandle();
+    };
+    QWidget* main = platform::mainWindow();
+    auto* mainWindow = qobject_cast<QMainWindow*>(main);
+    QWidget* content = reachable(main) && mainWindow ? mainWindow->centralWidget() : nullptr;
+    // Disabled ones too: the player clicks where a button stands, and it may be enabled
+    // again by the time the click arrives.
+    std::vector<QWidget*> toolbarButtons;
+    if (Fenster1* fenster = Fenster1::find(); fenster && content)
+        for (QAction* item : fenster->Toolbar6401().items())
+            if (QToolButton* button = fenster->Toolbar6401().buttonFor(item);
+                button && button->isVisible())
+                toolbarButtons.push_back(button);
+    std::vector<QWidget*> commandButtons;
+    if (CommandsWindow* commands = CommandsWindow::find(); reachable(commands))
+        for (QPushButton* button : commands->findChildren<QPushButton*>())
+            if (button->isVisible()) commandButtons.push_back(button);
+    // The encounter's orders, while a dialog or a message stands over it.
+    std::vector<QWidget*> orders;
+    if (QWidget* encounter = pirates::openEncounterWindow(); reachable(encounter))
+        for (QPushButton* button : encounter->findChildren<QPushButton*>())
+            if (button->isVisible() &&
+                button->objectName().startsWith(QLatin1String("PiratenButton")))
+                orders.push_back(button);
+    std::vector<const MenuItem*> shortcuts;
+    if (shell::MenuBarWidget* bar = shell::menuBar(); bar && content)
+        for (const MenuItem& item : bar->menu().items())
+            if (!item.KeyboardShortcut.empty() && item.Kind != MenuItemKind::QuitMenuItem)
+                shortcuts.push_back(&item);
+
+    std::vector<const std::vector<QWidget*>*> buttonKinds;
+    for (const std::vector<QWidget*>* kind : {&toolbarButtons, &commandButtons, &orders})
+        if (!kind->empty()) buttonKinds.push_back(kind);
+    const std::size_t kinds = buttonKinds.size() + (content ? 1 : 0) + (shortcuts.empty() ? 0 : 1);
+    if (kinds == 0) return std::nullopt;
+    const std::size_t kind = std::uniform_int_distribution<std::size_t>(0, kinds - 1)(draws_);
+    const Qt::KeyboardModifiers held = modifiers();
+    if (kind < buttonKinds.size()) {
+        QWidget* button = pick(*buttonKinds[kind]);
+        return QueuedInput{"a click on " + nameOf(button) + " of " + nameOf(button->window()),
+                           [button, held] { queueClick(button, button->rect().center(), held); }};
+    }
+    if (content && kind == buttonKinds.size()) {
+        const QPoint at(std::uniform_int_distribution<int>(0, content->width() - 1)(draws_),
+                        std::uniform_int_distribution<int>(0, content->height() - 1)(draws_));
+        QWidget* target = content->childAt(at);
+        return QueuedInput{"a click on the content of " + nameOf(main) + " at " +
+                               std::to_string(at.x()) + "," + std::to_string(at.y()) + " (" +
+                               nameOf(target ? target : content) + ")",
+                           [content, at, held] { queueClick(content, at, held); }};
+    }
+    const MenuItem* item = pick(shortcuts);
+    const QKeySequence keys = shell::keySequence(item->KeyboardShortcut);
+    if (keys.isEmpty()) return std::nullopt;
+    const QKeyCombination combination = keys[0];
+    return QueuedInput{
+        "types " + item->KeyboardShortcut + " (" + item->Name + ") on " + nameOf(main),
+        [main, combination] {
+            queueKey(main, combination.key(), combination.keyboardModifiers(), QString());
+        }};
 }
 
 bool Monkey::closeOneWindow() {

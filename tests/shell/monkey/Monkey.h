@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -35,8 +36,11 @@ inline constexpr const char* kGameEndedText = "the game ended the process";
 // A seeded random player: at each step it acts once on the topmost window of the running
 // game as a player could (a button, a field, a slider, a choice, a menu or toolbar item,
 // Return or Escape, the close box, a click on the main window). Steps are driven from a
-// zero timer, so the next step runs inside the modal loop the previous one opened. Each
-// step goes to standard error as it happens; a fault ends the run with status 1.
+// zero timer, so the next step runs inside the modal loop the previous one opened. Now and
+// then a step is a burst: two inputs queued on the window system at once, one answering
+// the window in front and one for a window under it, as a quick player's two inputs reach
+// the game before it has handled either. Each step goes to standard error as it happens;
+// a fault ends the run with status 1.
 class Monkey : public QObject {
   public:
     Monkey(const Options& options, std::filesystem::path documents);
@@ -56,6 +60,12 @@ class Monkey : public QObject {
     bool optionHeld() const { return optionHeld_; }
 
   private:
+    // An input as the window system delivers it: what the log calls it, and its queuing.
+    struct QueuedInput {
+        std::string what;
+        std::function<void()> queue;
+    };
+
     void tick();
     void check();
     void actOn(QWidget& window);
@@ -72,6 +82,9 @@ class Monkey : public QObject {
     void chooseToolbarItem();
     void clickMainWindow(QWidget& window);
     void dropFiles(QWidget& window);
+    bool burst(QWidget& front);
+    QueuedInput answerFront(QWidget& front);
+    std::optional<QueuedInput> inputUnder(const QWidget& front);
     bool closeOneWindow();
     Qt::KeyboardModifiers modifiers() const;
 
