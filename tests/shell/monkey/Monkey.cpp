@@ -199,6 +199,31 @@ void queueKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const Q
                                                    text);
 }
 
+const char* inputName(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            return "a mouse press";
+        case QEvent::MouseButtonRelease:
+            return "a mouse release";
+        case QEvent::MouseButtonDblClick:
+            return "a double click";
+        case QEvent::KeyPress:
+            return "a key press";
+        case QEvent::KeyRelease:
+            return "a key release";
+        case QEvent::Close:
+            return "the window manager's close";
+        default:
+            return nullptr;
+    }
+}
+
+std::string nameOfWindow(const QObject* handle) {
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == handle) return nameOf(widget);
+    return handle->objectName().toStdString();
+}
+
 }  // namespace
 
 Monkey::Monkey(const Options& options, std::filesystem::path documents)
@@ -259,8 +284,10 @@ int Monkey::run(App& app) {
     app_ = &app;
     started_ = Clock::now();
     lastTick_ = nowMs();
+    qApp->installEventFilter(this);
     QTimer::singleShot(0, this, [this] { tick(); });
     const int status = QApplication::exec();
+    qApp->removeEventFilter(this);
     lastTick_ = 0;
     return status_ != 0 ? status_ : status;
 }
@@ -362,6 +389,8 @@ void Monkey::tick() {
     if (window->objectName() == QLatin1String("SchiffDestr")) shipWrecked_ = true;
     optionHeld_ = draw(8);
     ++depth_;
+    const int outerActingLevel = actingLevel_;
+    actingLevel_ = QThread::currentThread()->loopLevel();
     if (inFront && draw(kBurstOneIn) && burst(*window)) {
         // both inputs are queued; the running loop handles them once this step returns
     } else if (window->windowType() == Qt::Popup) {
@@ -372,6 +401,7 @@ void Monkey::tick() {
     } else {
         actOn(*window);
     }
+    actingLevel_ = outerActingLevel;
     --depth_;
 }
 
@@ -770,6 +800,50 @@ std::optional<Monkey::QueuedInput> Monkey::inputUnder(const QWidget& front) {
         [main, combination] {
             queueKey(main, combination.key(), combination.keyboardModifiers(), QString());
         }};
+}
+
+bool Monkey::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool showOrHide = type == QEvent::Show || type == QEvent::Hide;
+    if (!showOrHide && closingLoops_.empty()) return false;
+    const int level = QThread::currentThread()->loopLevel();
+    // An event at a lower level: those loops have returned.
+    std::erase_if(closingLoops_, [level](const ClosingLoop& loop) { return loop.level > level; });
+    if (!showOrHide) {
+        inputAfterClose(watched, *event, level);
+        return false;
+    }
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow() || event->spontaneous()) return false;
+    if (type == QEvent::Show) {
+        // exec() shows its window so marked, then runs its loop one level deeper.
+        if (dialog->testAttribute(Qt::WA_ShowModal))
+            execLevels_[dialog] = level + 1;
+        else
+            execLevels_.erase(dialog);
+    } else if (const auto shown = execLevels_.find(dialog); shown != execLevels_.end()) {
+        // Closed from inside its loop, which ends only once the events of this pass
+        // have been delivered.
+        if (!dialog->isVisible() && level >= shown->second)
+            closingLoops_.push_back({dialog->windowHandle(), nameOf(dialog), shown->second});
+        execLevels_.erase(shown);
+    }
+    return false;
+}
+
+void Monkey::inputAfterClose(QObject* window, const QEvent& event, int level) {
+    // Input from the window system's queue; the step's own events go to the control.
+    const char* input = inputName(event.type());
+    if (!input || !event.spontaneous() || !window->isWindowType() || level == actingLevel_) return;
+    for (auto loop = closingLoops_.begin(); loop != closingLoops_.end(); ++loop) {
+        if (loop->level != level || loop->handle == window) continue;
+        const std::string closed = loop->name;
+        closingLoops_.erase(loop);
+        fail(std::string(input) + " for " + nameOfWindow(window) + " was handled by the loop of " +
+             closed + ", which had closed, before the handler that opened " + closed +
+             " had returned");
+        return;
+    }
 }
 
 bool Monkey::closeOneWindow() {

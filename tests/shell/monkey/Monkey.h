@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 class App;
@@ -59,11 +60,21 @@ class Monkey : public QObject {
     // The Option key, as the game asks for it: held for one step now and then.
     bool optionHeld() const { return optionHeld_; }
 
+  protected:
+    // Watches modal windows close and the input the window system delivers after.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // An input as the window system delivers it: what the log calls it, and its queuing.
     struct QueuedInput {
         std::string what;
         std::function<void()> queue;
+    };
+    // A modal window that has closed while the loop its exec() runs has not returned.
+    struct ClosingLoop {
+        const QObject* handle;  // its QWindow, only compared
+        std::string name;
+        int level;  // the loop level of its exec()
     };
 
     void tick();
@@ -85,6 +96,7 @@ class Monkey : public QObject {
     bool burst(QWidget& front);
     QueuedInput answerFront(QWidget& front);
     std::optional<QueuedInput> inputUnder(const QWidget& front);
+    void inputAfterClose(QObject* window, const QEvent& event, int level);
     bool closeOneWindow();
     Qt::KeyboardModifiers modifiers() const;
 
@@ -100,7 +112,10 @@ class Monkey : public QObject {
     App* app_ = nullptr;
     int64_t step_ = 0;
     bool optionHeld_ = false;
-    int depth_ = 0;  // steps whose action has not returned yet
+    int depth_ = 0;         // steps whose action has not returned yet
+    int actingLevel_ = -1;  // the loop level of the step acting now (its own events), or -1
+    std::unordered_map<const QObject*, int> execLevels_;  // modal windows shown by exec()
+    std::vector<ClosingLoop> closingLoops_;
     bool ending_ = false;
     bool finished_ = false;
     bool gameEnded_ = false;
