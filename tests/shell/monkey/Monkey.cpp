@@ -37,6 +37,7 @@
 #include "engine/App.h"
 #include "engine/Menu.h"
 #include "pirates/ui/Piratenfenster.h"
+#include "platform/widgets/InputGate.h"
 #include "platform/widgets/MainWindow.h"
 #include "platform/widgets/Sheet.h"
 #include "shell/MenuBarWidget.h"
@@ -335,9 +336,10 @@ std::optional<std::filesystem::path> Monkey::chooseFile(bool save) {
 
 void Monkey::tick() {
     if (finished_) return;
-    // A burst's inputs all reach the game before the player acts again; a queue that
-    // never empties is a hang, which the watchdog reports.
-    if (QWindowSystemInterface::windowSystemEventsQueued() > 0) {
+    // A burst's inputs all reach the game before the player acts again, held ones too:
+    // the player's input never overtakes them. A queue that never empties is a hang,
+    // which the watchdog reports.
+    if (QWindowSystemInterface::windowSystemEventsQueued() > 0 || platform::inputGateHolding()) {
         QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { tick(); });
         return;
     }
