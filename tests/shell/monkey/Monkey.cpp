@@ -32,6 +32,7 @@
 #include <system_error>
 #include <utility>
 
+#include <QtWidgets/private/qdialog_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "engine/App.h"
@@ -200,23 +201,25 @@ void queueKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const Q
                                                    text);
 }
 
+// The input that starts what a window does; a release alone starts nothing. Not the
+// close: QWidget::close() by code also reaches the window as one from the window system.
 const char* inputName(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
             return "a mouse press";
-        case QEvent::MouseButtonRelease:
-            return "a mouse release";
         case QEvent::MouseButtonDblClick:
             return "a double click";
         case QEvent::KeyPress:
             return "a key press";
-        case QEvent::KeyRelease:
-            return "a key release";
-        case QEvent::Close:
-            return "the window manager's close";
         default:
             return nullptr;
     }
+}
+
+// The loop exec() runs for a dialog, or nullptr while it runs none: a window-modal
+// window shown without waiting is modal too, and nothing tells the two apart but this.
+QEventLoop* execLoopOf(QDialog* dialog) {
+    return static_cast<QDialogPrivate*>(QObjectPrivate::get(dialog))->eventLoop.data();
 }
 
 std::string nameOfWindow(const QObject* handle) {
@@ -809,8 +812,9 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
     const bool showOrHide = type == QEvent::Show || type == QEvent::Hide;
     if (!showOrHide && closingLoops_.empty()) return false;
     const int level = QThread::currentThread()->loopLevel();
-    // An event at a lower level: those loops have returned.
-    std::erase_if(closingLoops_, [level](const ClosingLoop& loop) { return loop.level > level; });
+    // Loops that have returned: exec() is done, or this event comes from a lower level.
+    std::erase_if(closingLoops_,
+                  [level](const ClosingLoop& loop) { return !loop.loop || loop.level > level; });
     if (!showOrHide) {
         inputAfterClose(watched, *event, level);
         return false;
@@ -818,16 +822,14 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (!dialog || !dialog->isWindow() || event->spontaneous()) return false;
     if (type == QEvent::Show) {
-        // exec() shows its window so marked, then runs its loop one level deeper.
-        if (dialog->testAttribute(Qt::WA_ShowModal))
-            execLevels_[dialog] = level + 1;
-        else
-            execLevels_.erase(dialog);
+        // exec() shows its window, then runs its loop one level deeper.
+        execLevels_[dialog] = level + 1;
     } else if (const auto shown = execLevels_.find(dialog); shown != execLevels_.end()) {
         // Closed from inside its loop, which ends only once the events of this pass
         // have been delivered.
-        if (!dialog->isVisible() && level >= shown->second)
-            closingLoops_.push_back({dialog->windowHandle(), nameOf(dialog), shown->second});
+        QEventLoop* loop = execLoopOf(dialog);
+        if (loop && !dialog->isVisible() && level >= shown->second)
+            closingLoops_.push_back({loop, dialog->windowHandle(), nameOf(dialog), shown->second});
         execLevels_.erase(shown);
     }
     return false;

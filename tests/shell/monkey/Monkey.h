@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QObject>
+#include <QPointer>
 #include <Qt>
 #include <atomic>
 #include <chrono>
@@ -72,7 +74,8 @@ class Monkey : public QObject {
     };
     // A modal window that has closed while the loop its exec() runs has not returned.
     struct ClosingLoop {
-        const QObject* handle;  // its QWindow, only compared
+        QPointer<QEventLoop> loop;  // gone once exec() has returned
+        const QObject* handle;      // its QWindow, only compared
         std::string name;
         int level;  // the loop level of its exec()
     };
