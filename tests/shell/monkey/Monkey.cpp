@@ -824,12 +824,18 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Show) {
         // exec() shows its window, then runs its loop one level deeper.
         execLevels_[dialog] = level + 1;
+        // A modal window opened since a window closed stands in front of it while it is
+        // open: input goes to it, or to the windows it does not block, as at any time.
+        if (dialog->isModal())
+            for (ClosingLoop& loop : closingLoops_)
+                if (!loop.next || !loop.next->isVisible()) loop.next = dialog;
     } else if (const auto shown = execLevels_.find(dialog); shown != execLevels_.end()) {
         // Closed from inside its loop, which ends only once the events of this pass
         // have been delivered.
         QEventLoop* loop = execLoopOf(dialog);
         if (loop && !dialog->isVisible() && level >= shown->second)
-            closingLoops_.push_back({loop, dialog->windowHandle(), nameOf(dialog), shown->second});
+            closingLoops_.push_back(
+                {loop, dialog->windowHandle(), nameOf(dialog), shown->second, nullptr});
         execLevels_.erase(shown);
     }
     return false;
@@ -840,12 +846,14 @@ void Monkey::inputAfterClose(QObject* window, const QEvent& event, int level) {
     const char* input = inputName(event.type());
     if (!input || !event.spontaneous() || !window->isWindowType() || level == actingLevel_) return;
     for (auto loop = closingLoops_.begin(); loop != closingLoops_.end(); ++loop) {
-        if (loop->level != level || loop->handle == window) continue;
+        if (loop->level != level || loop->handle == window ||
+            (loop->next && loop->next->isVisible()))
+            continue;
         const std::string closed = loop->name;
         closingLoops_.erase(loop);
         fail(std::string(input) + " for " + nameOfWindow(window) + " was handled by the loop of " +
              closed + ", which had closed, before the handler that opened " + closed +
-             " had returned");
+             " had returned, and no modal window opened since stood in front");
         return;
     }
 }

@@ -77,7 +77,8 @@ class Monkey : public QObject {
         QPointer<QEventLoop> loop;  // gone once exec() has returned
         const QObject* handle;      // its QWindow, only compared
         std::string name;
-        int level;  // the loop level of its exec()
+        int level;               // the loop level of its exec()
+        QPointer<QWidget> next;  // the modal window opened since, which decides while open
     };
 
     void tick();
