@@ -104,7 +104,7 @@ class Gate : public QObject, public QWindowSystemEventHandler {
         Wse::removeWindowSystemEventhandler(this);
     }
 
-    bool holding() const { return holdBelow_ > 0; }
+    bool holding() const { return hold_.below > 0; }
 
     bool sendEvent(Wse::WindowSystemEvent* event) override {
         if (isInput(*event)) {
@@ -132,7 +132,8 @@ class Gate : public QObject, public QWindowSystemEventHandler {
     }
 
     void scopeEnded(int stillOpen) {
-        if (holding() && stillOpen < holdBelow_) release();
+        std::erase_if(setAside_, [stillOpen](const Hold& hold) { return stillOpen < hold.below; });
+        if (holding() && stillOpen < hold_.below) release();
     }
 
   private:
@@ -142,7 +143,13 @@ class Gate : public QObject, public QWindowSystemEventHandler {
         const auto known = openedAt_.constFind(window);
         if (known == openedAt_.cend() || !known->window)
             openedAt_.insert(window, {window, running});
-        if (holding()) release();  // the next window stands in front: it decides
+        // The next window stands in front: it decides. The hold waits while it stands, for
+        // its handler may close the window it stood on and open it from there: once it
+        // closes, the handler that opened that window is still running.
+        if (holding()) {
+            setAside_.push_back(hold_);
+            release();
+        }
     }
 
     void hidden(QObject* window, int running) {
@@ -151,13 +158,14 @@ class Gate : public QObject, public QWindowSystemEventHandler {
         const Opened opened = openedAt_.take(window);
         const int opener = std::min(opened.window ? opened.handlers : running, running);
         if (opener <= 0) return;  // opened and closed outside every handler
-        const int loop = QThread::currentThread()->loopLevel();
-        closedInLoop_ = holding() ? std::min(closedInLoop_, loop) : loop;
-        holdBelow_ = holding() ? std::min(holdBelow_, opener) : opener;
+        Hold hold{opener, QThread::currentThread()->loopLevel()};
+        if (holding()) hold = hold.with(hold_);
+        for (const Hold& aside : setAside_) hold = hold.with(aside);
+        hold_ = hold;
     }
 
     void release() {
-        holdBelow_ = 0;
+        hold_ = {};
         if (held_.empty()) return;
         // Ahead of whatever the window system queued meanwhile, in their own order.
         std::vector<std::unique_ptr<Wse::WindowSystemEvent>> events = std::move(held_);
@@ -192,7 +200,7 @@ class Gate : public QObject, public QWindowSystemEventHandler {
             if (holding()) release();
         });
         connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
-            if (holding() && QThread::currentThread()->loopLevel() < closedInLoop_) release();
+            if (holding() && QThread::currentThread()->loopLevel() < hold_.loop) release();
         });
     }
 
@@ -201,8 +209,15 @@ class Gate : public QObject, public QWindowSystemEventHandler {
         int handlers = 0;  // how many handler scopes were open around its showing
     };
     QHash<QObject*, Opened> openedAt_;
-    int holdBelow_ = 0;     // holding while the handler scopes open stay at least this many
-    int closedInLoop_ = 0;  // the level of the event loop in which the window closed
+    struct Hold {
+        int below = 0;  // holding while the handler scopes open stay at least this many
+        int loop = 0;   // the level of the event loop in which the window closed
+        Hold with(const Hold& other) const {
+            return {std::min(below, other.below), std::min(loop, other.loop)};
+        }
+    };
+    Hold hold_;
+    std::vector<Hold> setAside_;  // holds of chains whose next window stands in front
     std::vector<std::unique_ptr<Wse::WindowSystemEvent>> held_;
 };
 

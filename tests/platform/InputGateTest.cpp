@@ -250,6 +250,25 @@ TEST_F(InputGate, TheWindowManagerCloseOfAMessageAndAClickWaitForTheNextSheet) {
     expectMainTookNothingWithinTheChain("main click");
 }
 
+// A sheet whose own handler closes it and opens the next one: once that one closes too,
+// input waits for the handler that opened the first, which is still running.
+TEST_F(InputGate, ASheetOpenedByTheClosingSheetsHandlerLeavesNoGapAfterIt) {
+    runHandler([&] {
+        ChainSheet first("first");
+        ChainSheet second("second");
+        platform::onPress(first.ok, [&] {  // after the sheet's own handler closed it
+            returnAndAClickBehind(second);
+            second.showModal();
+            journal.push_back("second returned");
+        });
+        QTimer::singleShot(0, &first, [&] { queueKey(first, Qt::Key_Return); });
+        first.showModal();
+        journal.push_back("first returned");
+    });
+    ASSERT_TRUE(QTest::qWaitFor([] { return place("main click") >= 0; }, 2000)) << journalText();
+    EXPECT_GT(place("main click"), place("handler returned")) << journalText();
+}
+
 // A chain that ends without another window hands the held click on once its handler has
 // returned: the player's click is not lost, and it runs once.
 TEST_F(InputGate, HandsHeldInputOnOnceTheHandlerHasReturned) {
