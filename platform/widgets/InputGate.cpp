@@ -143,9 +143,10 @@ class Gate : public QObject, public QWindowSystemEventHandler {
         const auto known = openedAt_.constFind(window);
         if (known == openedAt_.cend() || !known->window)
             openedAt_.insert(window, {window, running});
-        // The next window stands in front: it decides. The hold waits while it stands, for
-        // its handler may close the window it stood on and open it from there: once it
-        // closes, the handler that opened that window is still running.
+        // The next window stands in front: it decides. The hold is set aside while it
+        // stands and taken up again when it closes, since its opener may be the handler of
+        // the window that closed (a sheet's OK opening the next sheet), and the handler that
+        // opened that window still runs.
         if (holding()) {
             setAside_.push_back(hold_);
             release();

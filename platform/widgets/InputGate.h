@@ -13,7 +13,10 @@
 // has opened, input from the window system (mouse, wheel, keys, the window manager's
 // close) is held. Then it is handed on in its order to the front of the queue, where Qt
 // checks again, as for any event from the window system, whether a modal window blocks
-// the window it is for: a click on a window the next sheet blocks is refused. Should a
+// the window it is for: a click on a window the next sheet blocks is refused. While the
+// next window stands the hold waits, and once that one closes it holds again until the
+// first window's opener has returned (the next one may have been opened by the handler
+// that closed the first, inside the first one's loop). Should a
 // loop wait for the player while input is held (a loop that is no modal window), the
 // input is handed on then rather than never.
 //
